@@ -430,6 +430,25 @@ BillPlaces billPlaces(const QSqlDatabase& cnSet, const QSqlDatabase& cnSet1, con
     return p;
 }
 
+QString partName(BillPart part, const PartAmounts& amounts)
+{
+    return billPartName(part, amounts);
+}
+
+QString billPlace(BillFigures::Form form, const BillPlaces& places)
+{
+    QString name = QString(kBillPartsWindow);
+    QString description = QStringLiteral("the Sales Invoice window");
+    for (const BillFigures::FormName& f : BillFigures::formNames()) {
+        if (f.form == form && form != BillFigures::NoForm) {
+            name = QString(f.name);
+            description = QString(f.description);
+        }
+    }
+    return billPartsPlace(description, name, places,
+                          places.menuForm.trimmed().compare(name, Qt::CaseInsensitive) == 0);
+}
+
 Documents::Refusal notHeldRefusal(int docId, const QList<BillPart>& stored, const QList<BillPart>& missing,
                                   const BillPlaces& places, const PartAmounts& amounts)
 {

@@ -60,6 +60,15 @@ struct BillPlaces
 BillPlaces billPlaces(const QSqlDatabase& cnSet, const QSqlDatabase& cnSet1, const QSqlDatabase& cnSys,
                       int companyId, int yearId);
 
+// How a refusal names a part of a bill, with its amount where one is given ("an excise duty of
+// 15.00 on its lines").
+QString partName(BillPart part, const PartAmounts& amounts = {});
+
+// How a refusal names a place that takes a sales bill: the form's words (NoForm: the Sales
+// Invoice window's), with the way to choose it (Utilities › Entry Form Setting › Sales Invoice ›
+// its name) unless the Sales Invoice menu opens it now.
+QString billPlace(BillFigures::Form form, const BillPlaces& places);
+
 // The refusal of an edit of a bill of kind docId holding the parts stored, of which the form or
 // window lacks those missing (none when missing is empty): what cannot be held, by name (a figure
 // with its amount where amounts gives one, so that the operator sees what the net shown holds

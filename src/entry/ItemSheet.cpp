@@ -359,6 +359,13 @@ void ItemSheet::show(const QList<QStringList>& lines, const ProfileFooter& store
     m_footer.attachedNet = attached;
     if (m_narration)
         m_narration->setText(narration);
+    takeTaxKindOf(lines);
+    showBalances(kBalanceKey);
+    recalc();
+}
+
+void ItemSheet::takeTaxKindOf(const QList<QStringList>& lines)
+{
     // The document's tax kind is its last line's (one of a kind the list has); none leaves it.
     if (const int kind = m_profile.column(kTaxKindKey); m_profile.documentTaxKind && kind >= 0) {
         for (const QStringList& line : lines) {
@@ -368,17 +375,19 @@ void ItemSheet::show(const QList<QStringList>& lines, const ProfileFooter& store
             }
         }
     }
-    showBalances(kBalanceKey);
-    recalc();
 }
 
-void ItemSheet::takeLines(const QList<QStringList>& lines)
+void ItemSheet::takeLines(const QList<QStringList>& lines, const QList<QPair<int, double>>& rates)
 {
     m_pick->clear();
     m_lineEntry->forget();
     m_rows->clearLines();
     for (const QStringList& line : lines)
         m_rows->appendLine(line);
+    takeTaxKindOf(lines);
+    for (const auto& [i, v] : rates)
+        if (i >= 0 && i < m_footer.rates.size())
+            m_footer.rates[i] = v;
     // A form whose stock column is filled as a product is chosen (the two-in-one forms) shows it
     // the same way.
     showBalances(m_profile.column(kBalanceKey) >= 0 ? kBalanceKey : kStockKey);

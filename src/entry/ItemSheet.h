@@ -81,8 +81,9 @@ public:
     void show(const QList<QStringList>& lines, const ProfileFooter& stored, const QString& narration,
               const QList<qint64>& keys = {});
     // Lines brought in from another document, each showing its product's balance stock as a line
-    // typed does; the footer's charges follow their rates.
-    void takeLines(const QList<QStringList>& lines);
+    // typed does; the footer's charges follow their rates, those of rates (by place) given anew.
+    // On a form of one tax kind the lines' kind becomes the document's.
+    void takeLines(const QList<QStringList>& lines, const QList<QPair<int, double>>& rates = {});
     // Lines and charges brought in: the charges stand as given until the next edit.
     void takeLines(const QList<QStringList>& lines, const QList<QPair<int, double>>& rates,
                    const QList<QPair<int, double>>& values);
@@ -138,6 +139,8 @@ private:
     // The balance stock of each line's product at the close of the document's date, in the
     // column of the key (none: the form shows no such column).
     void showBalances(QLatin1StringView key);
+    // The document's one tax kind becomes the kind of the lines given (their last with a kind).
+    void takeTaxKindOf(const QList<QStringList>& lines);
     // The footer's figures into their boxes and labels; the box with the focus keeps what is typed
     // there unless everyBox (a box just left: the one the focus went to is not typed into yet).
     void showFooter(bool everyBox = false);

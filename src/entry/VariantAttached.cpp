@@ -6,6 +6,7 @@
 
 #include "AccountBoxes.h"
 #include "AccountLookup.h"
+#include "BillParts.h"
 #include "DocumentFrame.h"
 #include "DocumentNumbers.h"
 #include "DocumentSeries.h"
@@ -14,8 +15,10 @@
 #include "GridRows.h"
 #include "HeaderBoxes.h"
 #include "ItemSheet.h"
+#include "LineCalc.h"
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
+#include "SourceTax.h"
 #include "VariantChallan.h"
 #include "VariantCopy.h"
 #include "db/DbError.h"
@@ -246,8 +249,14 @@ void VariantWindow::copyBoxLeft(QLineEdit* box)
     const Profile& carried = *m_profile.attached;
     const Globals& s = g();
     CopiedSource c;
+    BillPlaces places;
+    PartAmounts dropped;
     try {
         c = copiedSource(s.cnYear, m_profile, carried, box->text(), s.intCompId, s.intYearId);
+        if (c.state == CopiedSource::State::Found || c.state == CopiedSource::State::HoldsTax)
+            places = billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId);
+        if (c.state == CopiedSource::State::Found)
+            dropped = droppedLineFigures(s.cnYear, c.id);
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantAttachedTitle(), QStringLiteral("(Old bill) "));
         return;
@@ -262,8 +271,29 @@ void VariantWindow::copyBoxLeft(QLineEdit* box)
         stayIn(box);
         return;
     }
+    const QString window = billPlace(BillFigures::NoForm, places);
     if (c.state == CopiedSource::State::HoldsTax) {
-        Msg::show(holdsTaxMessage(c.number), Msg::Icon::Information, QStringLiteral("Validation Message"));
+        Msg::show(holdsTaxMessage(c.number, window), Msg::Icon::Information,
+                  QStringLiteral("Validation Message"));
+        stayIn(box);
+        return;
+    }
+    // A tax the old bill added on its lines is the return's one tax, or the copy is refused.
+    const int taxAt = taxCharge(carried);
+    const SourceTax lineTax = sourceTax(c.lines);
+    const CopiedTax tax =
+        copiedTax(lineTax, c.footer.values.value(taxAt), c.number, taxKindNames(m_profile), window);
+    QString refused = dropped.isEmpty() ? tax.refused
+                                        : droppedFiguresRefused(QStringLiteral("Bill no. %1").arg(c.number),
+                                                                dropped, QStringLiteral("return"), window);
+    // A return netted off its bill takes the bill's charges on the bill less the return's net, its
+    // tax and all: a tax of the old bill's lines would be charged again on the rest of the bill.
+    // The form that keeps the return beside its bill takes it.
+    if (refused.isEmpty() && tax.taken && m_profile.attachedNet == AttachedNet::OffGross)
+        refused = nettedTaxRefused(c.number, tax.rate, taxKindNames(m_profile),
+                                   billPlace(BillFigures::TwoInOne, places));
+    if (!refused.isEmpty()) {
+        Msg::show(refused, Msg::Icon::Information, QStringLiteral("Validation Message"));
         stayIn(box);
         return;
     }
@@ -300,9 +330,16 @@ void VariantWindow::copyBoxLeft(QLineEdit* box)
         if (d && carried.headerBoxes.value(i).name == carried.copy.dateBox && c.date.isValid())
             d->setDate(c.date);
     }
-    // The return credits the account the old bill debited, on its sales account and tax kind.
-    m_attachedAccounts = {true, c.cash, c.card, c.card ? c.debited : 0, c.mainAccount, c.taxKind};
+    // The return credits the account the old bill debited, on its sales account and tax kind: the
+    // kind of its lines' tax where it added one there (a form without a tax kind takes the rate
+    // alone).
+    const int kind = tax.taken && m_taxKind && tax.rate.kind > 0 ? tax.rate.kind : c.taxKind;
+    m_attachedAccounts = {true, c.cash, c.card, c.card ? c.debited : 0, c.mainAccount, kind};
     m_attachedParty->setText(credited);
+    if (tax.taken) {
+        c.footer.rates[taxAt] = tax.rate.rate;
+        c.footer.values[taxAt] = Documents::LineCalc::money(lineTax.value);
+    }
     QList<QPair<int, double>> rates;
     QList<QPair<int, double>> values;
     for (int i = 0; i < c.footer.rates.size(); ++i) {

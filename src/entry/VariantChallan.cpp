@@ -6,6 +6,7 @@
 #include "ItemColumns.h"
 #include "LineCalc.h"
 #include "ReferenceCheck.h"
+#include "SourceTax.h"
 #include "SourceUse.h"
 #include "db/Query.h"
 
@@ -71,8 +72,9 @@ TypedChallan typedChallan(const QSqlDatabase& cnYear, const Profile& profile, qi
 
 QList<QStringList> sourceRows(const QSqlDatabase& cnMaster, const Profile& profile,
                               const QList<SourceLines::PickedLine>& lines,
-                              const std::function<double(qint64 prdId)>& saleRate, bool discounts)
+                              const std::function<double(qint64 prdId)>& saleRate, bool zeroDiscounts)
 {
+    const bool lineTax = profile.column(kTaxKindKey) >= 0;
     QList<QStringList> rows;
     for (const SourceLines::PickedLine& l : lines) {
         const SourceLines::Product p = SourceLines::product(cnMaster, l.prdId, l.unitId);
@@ -95,11 +97,21 @@ QList<QStringList> sourceRows(const QSqlDatabase& cnMaster, const Profile& profi
         put(kQtyKey, variantChallanFigure(l.qty));
         put(kRateKey, variantChallanFigure(rate));
         put(QLatin1StringView("amount"), variantChallanFigure(rate * l.qty));
-        if (discounts) {
+        if (zeroDiscounts || l.disc1Rate != 0 || l.disc1Value != 0) {
             put(kDiscRateKey, variantChallanFigure(l.disc1Rate));
             put(QLatin1StringView("discValue"), variantChallanFigure(l.disc1Value));
         }
-        put(kTotalKey, variantChallanFigure(rate * l.qty - (discounts ? l.disc1Value : 0)));
+        double tax = 0;
+        if (const LineTaxRate r = lineTaxRate(l); lineTax && r.taxed()) {
+            tax = l.disc2Value;
+            for (const ProfileChoice& k : profile.lineTaxKinds)
+                if (k.value == r.kind)
+                    put(kTaxKindKey, k.text);
+            put(kTaxCodeKey, QString::number(r.kind));
+            put(QLatin1StringView("taxRate"), variantChallanFigure(r.rate));
+            put(QLatin1StringView("taxValue"), variantChallanFigure(tax));
+        }
+        put(kTotalKey, variantChallanFigure(rate * l.qty - l.disc1Value + tax));
         // A form of a document's and a received quantity: the challan's quantity is what was
         // received, against a document quantity of nothing.
         put(kDocQtyKey, variantChallanFigure(0));

@@ -38,13 +38,14 @@ TypedChallan typedChallan(const QSqlDatabase& cnYear, const Profile& profile, qi
                           const QString& typed, int companyId, int yearId);
 
 // A source document's lines as grid rows of the profile (cells by column number): product, unit,
-// quantity and rate, the amount the rate times the quantity; a line saved at rate 0 takes
-// saleRate(prdId), and 1 when that is 0 too. discounts: the line's discount rate and value are
-// taken and the total is the amount less the discount; else the total is the amount. Throws
-// db::DbError.
+// quantity and rate, the amount the rate times the quantity, the line's discount rate and value
+// (a line without one leaves them empty unless zeroDiscounts); a line saved at rate 0 takes
+// saleRate(prdId), and 1 when that is 0 too. On a form with a tax
+// column on each line the line keeps its tax kind, rate and value as stored. The total is the
+// amount less the discount, plus the tax the line keeps. Throws db::DbError.
 QList<QStringList> sourceRows(const QSqlDatabase& cnMaster, const Profile& profile,
                               const QList<SourceLines::PickedLine>& lines,
-                              const std::function<double(qint64 prdId)>& saleRate, bool discounts = false);
+                              const std::function<double(qint64 prdId)>& saleRate, bool zeroDiscounts);
 
 // The save of a document made from challans: each line a challan brought names it (LnkTrnId,
 // from doc.lineChallans), and the header names the challan doc.challanId (DCGRN). Inside the

@@ -62,12 +62,12 @@ CopiedSource copiedSource(const QSqlDatabase& cnYear, const Profile& first, cons
     return out;
 }
 
-QString holdsTaxMessage(const QString& number)
+QString holdsTaxMessage(const QString& number, const QString& window)
 {
     return QStringLiteral(
                "Bill no. %1 was saved with rates inclusive of tax, and this return adds the tax to "
-               "its rates. Make its return in the Sales Invoice window.")
-        .arg(number);
+               "its rates. Make its return in %2.")
+        .arg(number, window);
 }
 
 } // namespace Entry

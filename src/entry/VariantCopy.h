@@ -44,8 +44,8 @@ CopiedSource copiedSource(const QSqlDatabase& cnYear, const Profile& first, cons
                           const QString& typed, int companyId, int yearId);
 
 // What the refusal to copy a bill saved with its tax inside its rates says, naming it (its prefix
-// and number run together): a form's return adds the tax on top, the sales window's return takes
-// the bill's reading.
-QString holdsTaxMessage(const QString& number);
+// and number run together): a form's return adds the tax on top, the sales window's return
+// (window, as the refusal names it) takes the bill's reading.
+QString holdsTaxMessage(const QString& number, const QString& window);
 
 } // namespace Entry

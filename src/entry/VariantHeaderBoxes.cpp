@@ -5,6 +5,7 @@
 #include "VariantWindow.h"
 
 #include "AccountBoxes.h"
+#include "BillParts.h"
 #include "ChargeBoxes.h"
 #include "DocumentChange.h"
 #include "DocumentDelete.h"
@@ -35,6 +36,7 @@
 #include "ProductPick.h"
 #include "RefusalBox.h"
 #include "SessionContext.h"
+#include "SourceTax.h"
 #include "VariantChallan.h"
 #include "WindowHost.h"
 #include "db/DbError.h"
@@ -419,16 +421,33 @@ void VariantWindow::challanLeft()
         return;
     const Globals& s = g();
     TypedChallan c;
+    QString window; // the Sales Invoice window, as a refusal names it
+    PartAmounts dropped;
     try {
         c = typedChallan(s.cnYear, m_profile, m_state == DocumentState::Editing ? m_id : 0,
                          m_challanBox->text(), s.intCompId, s.intYearId);
+        if (c.state == TypedChallan::State::HoldsTax || c.state == TypedChallan::State::Found)
+            window = billPlace(BillFigures::NoForm,
+                               billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId));
+        if (c.state == TypedChallan::State::Found)
+            dropped = droppedLineFigures(s.cnYear, c.id);
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Challan) "));
         return;
     }
-    if (c.state == TypedChallan::State::Billed || c.state == TypedChallan::State::HoldsTax) {
+    // What the bill cannot carry of the challan's lines is refused by name before anything is taken.
+    ChallanTax tax = c.state == TypedChallan::State::Found
+                         ? challanTax(m_profile, sourceTax(c.lines), c.number, window)
+                         : ChallanTax{};
+    if (!dropped.isEmpty())
+        tax.refused = droppedFiguresRefused(QStringLiteral("DC no. %1").arg(c.number), dropped,
+                                            QStringLiteral("bill"), window);
+    if (c.state == TypedChallan::State::Billed || c.state == TypedChallan::State::HoldsTax ||
+        !tax.refused.isEmpty()) {
         Msg::show(c.state == TypedChallan::State::Billed ? m_profile.challan.billed
-                                                         : m_profile.challan.holdsTax.arg(c.number),
+                  : c.state == TypedChallan::State::HoldsTax
+                      ? m_profile.challan.holdsTax.arg(c.number, window)
+                      : tax.refused,
                   Msg::Icon::Information, QStringLiteral("Validation Message"));
         stayIn(m_challanBox);
         return;
@@ -462,11 +481,13 @@ void VariantWindow::challanLeft()
         m_partyCode->setProperty("Tag", QString::number(c.partyId));
         m_partyName->setEditText(a.name);
         const QDate date = m_date->date();
-        rows = sourceRows(s.cnMaster, m_profile, c.lines,
-                          [date, partyId = c.partyId, kind = m_profile.challan.rateKind](qint64 prdId) {
-                              qint64 account = partyId;
-                              return mdlRptFun::GetProductRate(date, prdId, account, kind, 0);
-                          });
+        rows = sourceRows(
+            s.cnMaster, m_profile, c.lines,
+            [date, partyId = c.partyId, kind = m_profile.challan.rateKind](qint64 prdId) {
+                qint64 account = partyId;
+                return mdlRptFun::GetProductRate(date, prdId, account, kind, 0);
+            },
+            false);
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Challan) "));
         return;
@@ -481,8 +502,16 @@ void VariantWindow::challanLeft()
     m_challanNumbers.insert(c.id, c.number);
     m_challanMarks.insert(c.id, c.mark);
     m_unnamedChallans.removeAll(c.id);
+    // A tax on the challan's lines at one kind and rate is the bill's footer tax, its value
+    // following the rate on the bill's new gross.
+    QList<QPair<int, double>> rates;
+    if (tax.footer) {
+        if (m_taxKind && tax.footerRate.kind > 0)
+            m_taxKind->setCurrentIndex(qMax(0, m_taxKind->findData(tax.footerRate.kind)));
+        rates << qMakePair(taxCharge(m_profile), tax.footerRate.rate);
+    }
     // The challan moved the stock: the bill moves none of its own while its lines are on it.
-    m_sheet->takeLines(linkedToChallan(rows, m_sheet->rows()->columnCount(), c.id));
+    m_sheet->takeLines(linkedToChallan(rows, m_sheet->rows()->columnCount(), c.id), rates);
     followChallanLines();
 }
 

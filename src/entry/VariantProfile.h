@@ -44,7 +44,10 @@ struct Profile
     QString mainAccountCaption = QStringLiteral("Purchase &Account"); // its label
     QList<ProfileChoice> taxKinds; // the tax kind list (CboTax, STaxType), its first entry after a reset
     QString taxKindCaption = QStringLiteral("Ta&x"); // its label
-    bool dueDays = false;                            // the credit days and due date boxes (DueDays)
+    // The tax kinds by name where the form has no list of them (taxKinds, lineTaxKinds), as the
+    // refusals of a source's tax name them.
+    QList<ProfileChoice> taxNames;
+    bool dueDays = false;      // the credit days and due date boxes (DueDays)
     bool dueDateStays = false; // the due date stays when the document's date moves (else the days do)
     QList<ProfileHeaderBox> headerBoxes;
     // The document kind whose entry-form field settings show or hide the header's boxes; 0 all shown.

@@ -247,9 +247,9 @@ struct ProfileChallan
     QList<int> kinds; // the challan kinds it may name
     QString billed = QStringLiteral("Invoice is already prepared from this DC.");
     // A challan saved with its tax inside its rates (%1 its number): the form's bills add the tax
-    // on top, the sales window takes it as it was saved.
+    // on top, the sales window (%2, as the refusal names it) takes it as it was saved.
     QString holdsTax = QStringLiteral("DC no. %1 was saved with rates inclusive of tax, and this bill adds "
-                                      "the tax to its rates. Make its bill in the Sales Invoice window.");
+                                      "the tax to its rates. Make its bill in %2.");
     // What the refusal of one another PC deleted calls it.
     QString named = QStringLiteral("challan");
     QString otherParty = QStringLiteral(

@@ -64,7 +64,8 @@ Entry::Profile::SourceTaken taken(const Entry::Profile& profile, const QString& 
     // without it and adds its tax on top.
     if (InclusiveTax::holds(h.value(12))) {
         Msg::show(Entry::holdsTaxMessage(h.value(10).toString().trimmed() +
-                                         QString::number(h.value(11).toLongLong())),
+                                             QString::number(h.value(11).toLongLong()),
+                                         QStringLiteral("the Sales Invoice window")),
                   Msg::Icon::Information, QStringLiteral("Validation Message"));
         return t;
     }

@@ -1,4 +1,5 @@
 #include "TwoInOneProfiles.h"
+#include "SalesBillProfile.h"
 #include "SalesKind.h"
 
 #include "ProfileRegistry.h"
@@ -226,10 +227,7 @@ Entry::Profile twoInOneProfile(TwoInOne form)
         p.fieldSettingsKind = 7;
         p.mainAccountTypes = {QStringLiteral("SALE")};
         p.mainAccountCaption = QStringLiteral("Sales &Account :");
-        p.taxKinds = {{QStringLiteral("VAT"), 1},
-                      {QStringLiteral("CST"), 2},
-                      {QStringLiteral("LST"), 3},
-                      {QStringLiteral("RST"), 4}};
+        p.taxKinds = salesBillTaxKinds();
         p.dueDays = true;
         Entry::ProfileHeaderBox freight = twoInOneBox("CmbFrieghtType", "Frieght Type", "FreightType");
         freight.choices = {{QStringLiteral("To Pay"), 1}, {QStringLiteral("Paid"), 2}};
@@ -245,6 +243,8 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     }
     if (form == TwoInOne::Netted)
         p.salesmanGroup = 23;
+    // A source's tax named in a refusal by its kind's name, on the short form too.
+    p.taxNames = salesBillTaxKinds();
     p.attached = std::make_shared<const Entry::Profile>(std::move(ret));
     return p;
 }

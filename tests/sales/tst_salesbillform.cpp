@@ -216,6 +216,8 @@ private Q_SLOTS:
     void challanImport();
     void challanImportByItsRecord_data();
     void challanImportByItsRecord();
+    void challanFiguresCarried_data();
+    void challanFiguresCarried();
     void challanBilledWhateverTheBox_data();
     void challanBilledWhateverTheBox();
     void challanTakenMeanwhile_data();
@@ -938,20 +940,27 @@ void TstSalesBillForm::challanImportByItsRecord_data()
     QTest::addColumn<bool>("lineTax");
     QTest::addColumn<int>("record"); // the challan's TaxIncl
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("rates"); // the rates of the lines taken
+    QTest::addColumn<QString>("rates");  // the rates of the lines taken
+    QTest::addColumn<QString>("footer"); // gross, charges and net
     // The rows share the company: each its own challan, DC16 to DC19.
     const auto refused = [](int number) {
         return QStringLiteral(
                    "DC no. DC%1 was saved with rates inclusive of tax, and this bill adds the tax to "
-                   "its rates. Make its bill in the Sales Invoice window.")
+                   "its rates. Make its bill in the Sales Invoice window (Utilities › Entry Form Setting "
+                   "› Sales Invoice › Sales Invoice - Standard with settings).")
             .arg(number);
     };
+    const QString none = QStringLiteral("0.00 0.00 0.00 0.00 0.00 0.00");
+    // The line's one tax rate is the bill's footer tax, its value on the bill's gross.
     QTest::newRow("classic form, tax added") << false << 0 << ""
-                                             << "100.00";
-    QTest::newRow("classic form, tax inside") << false << 1 << refused(17) << "";
+                                             << "100.00"
+                                             << "1000.00 0.00 0.00 4.00 40.00 1040.00";
+    QTest::newRow("classic form, tax inside") << false << 1 << refused(17) << "" << none;
     QTest::newRow("line-tax form, tax added") << true << 0 << ""
-                                              << "100.00";
-    QTest::newRow("line-tax form, tax inside") << true << 1 << refused(19) << "";
+                                              << "100.00"
+                                              << "1000 0.00 0.00 0.00 0.00 1000.00";
+    QTest::newRow("line-tax form, tax inside") << true << 1 << refused(19) << ""
+                                               << "0 0.00 0.00 0.00 0.00 0.00";
 }
 
 void TstSalesBillForm::challanImportByItsRecord()
@@ -960,6 +969,7 @@ void TstSalesBillForm::challanImportByItsRecord()
     QFETCH(int, record);
     QFETCH(QString, message);
     QFETCH(QString, rates);
+    QFETCH(QString, footer);
     const int number = 16 + 2 * int(lineTax) + record;
     TestData::Year(g().cnYear)
         .document(TestData::Doc(10, "DC", number)
@@ -989,6 +999,7 @@ void TstSalesBillForm::challanImportByItsRecord()
     for (int r = 0; r < w.rows()->lineCount(); ++r)
         got << w.rows()->text(r, 6);
     QCOMPARE(got.join(u';'), rates);
+    QCOMPARE(billFormFooter(&w), footer);
     auto* noStock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
     QCOMPARE(noStock->isChecked(), message.isEmpty());
     if (message.isEmpty())
@@ -3897,6 +3908,184 @@ void TstSalesBillForm::pairDeletedOnEitherTab()
     QCOMPARE(changed, billChanged);
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
     QCOMPARE(w.attachedSheet()->rows()->lineCount(), 0);
+}
+
+// A challan's line discount and line tax go where the bill has a place for them: the discount into
+// the forms with its columns, the tax into the line-tax form's lines (their kinds one, the bill's
+// one tax kind) or into a footer tax at the one kind and rate all the lines carry (a line without
+// tax a rate of its own), its value on the bill's gross. What has no place is refused by the
+// challan's number, naming the Sales Invoice window, nothing taken. Saved, the bill charges what
+// the challan did.
+void TstSalesBillForm::challanFiguresCarried_data()
+{
+    QTest::addColumn<QString>("form");
+    // per line: quantity, rate, discount rate and value, tax kind, rate and value, and where given
+    // its excise duty and its third discount
+    QTest::addColumn<QList<QList<double>>>("challan");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("lines");  // per line: discount value, tax kind, rate, value, total
+    QTest::addColumn<QString>("footer"); // the tax kind box, then gross, charges and net
+    // saved: the voucher's amount and the VAT account's, then each line's tax kind, rate and value
+    QTest::addColumn<QString>("posted");
+    const QString window = QStringLiteral(
+        "Make its bill in the Sales Invoice window (Utilities › Entry Form Setting › Sales Invoice › Sales "
+        "Invoice - Standard with settings).");
+    const QList<double> vat4{3, 100, 0, 0, 1, 4, 12};
+    QTest::newRow("classic, one rate: the footer's tax") << "FrmSalesBill" << QList<QList<double>>{vat4} << ""
+                                                         << "|-|-|-|300.00"
+                                                         << "VAT 300.00 0.00 0.00 4.00 12.00 312.00"
+                                                         << "312|12||0|0";
+    QTest::newRow("classic, CST") << "FrmSalesBill" << QList<QList<double>>{{3, 100, 0, 0, 2, 2, 6}} << ""
+                                  << "|-|-|-|300.00"
+                                  << "CST 300.00 0.00 0.00 2.00 6.00 306.00"
+                                  << "";
+    QTest::newRow("classic, two rates")
+        << "FrmSalesBill" << QList<QList<double>>{vat4, {1, 100, 0, 0, 1, 5, 5}}
+        << "DC no. DC%1 carries its tax on its lines at VAT 4.00 % and VAT 5.00 %, and this bill takes one "
+           "tax for the whole bill. " +
+               window
+        << ""
+        << "VAT 0.00 0.00 0.00 0.00 0.00 0.00"
+        << "";
+    QTest::newRow("classic, a line without tax")
+        << "FrmSalesBill" << QList<QList<double>>{vat4, {1, 50, 0, 0, 0, 0, 0}}
+        << "DC no. DC%1 carries its tax on its lines at VAT 4.00 % and no tax, and this bill takes one tax "
+           "for the whole bill. " +
+               window
+        << ""
+        << "VAT 0.00 0.00 0.00 0.00 0.00 0.00"
+        << "";
+    QTest::newRow("classic, a line discount")
+        << "FrmSalesBill" << QList<QList<double>>{{10, 100, 10, 100, 0, 0, 0}} << ""
+        << "100.00|-|-|-|900.00"
+        << "VAT 900.00 0.00 0.00 0.00 0.00 900.00"
+        << "900|||0|0";
+    QTest::newRow("classic, an excise duty")
+        << "FrmSalesBill" << QList<QList<double>>{{3, 100, 0, 0, 0, 0, 0, 15}}
+        << "DC no. DC%1 holds an excise duty of 15.00 on its lines, which this bill has no place for. " +
+               window
+        << ""
+        << "VAT 0.00 0.00 0.00 0.00 0.00 0.00"
+        << "";
+    QTest::newRow("line-tax form, a third discount")
+        << "FrmSalPrdTax" << QList<QList<double>>{{3, 100, 0, 0, 1, 4, 12, 0, 5}}
+        << "DC no. DC%1 holds a third discount of 5.00 on its lines, which this bill has no place for. No "
+           "Sales "
+           "Invoice form or window has a place for it."
+        << ""
+        << "- 0 0.00 0.00 0.00 0.00 0.00"
+        << "";
+    QTest::newRow("card, a line discount")
+        << "FrmSalesWm01" << QList<QList<double>>{{10, 100, 10, 100, 0, 0, 0}}
+        << "DC no. DC%1 carries a discount on its lines, which this bill has no place for. " + window << ""
+        << "VAT 0.00 0.00 0.00 0.00 0.00 0.00"
+        << "";
+    QTest::newRow("card, one rate") << "FrmSalesWm01" << QList<QList<double>>{vat4} << ""
+                                    << "-|-|-|-|300.00"
+                                    << "VAT 300.00 0.00 0.00 4.00 12.00 312.00"
+                                    << "";
+    QTest::newRow("line-tax form: each line's tax")
+        << "FrmSalPrdTax" << QList<QList<double>>{vat4, {1, 100, 0, 0, 1, 5, 5}} << ""
+        << "|VAT|4.00|12.00|312.00;|VAT|5.00|5.00|105.00"
+        << "- 417 0.00 0.00 0.00 17.00 417.00"
+        << "417|17|1|4|12;1|5|5";
+    QTest::newRow("line-tax form, CST: the bill's kind")
+        << "FrmSalPrdTax" << QList<QList<double>>{{3, 100, 0, 0, 2, 2, 6}} << ""
+        << "|CST|2.00|6.00|306.00"
+        << "- 306 0.00 0.00 0.00 6.00 306.00"
+        << "306||2|2|6";
+    QTest::newRow("line-tax form, two kinds")
+        << "FrmSalPrdTax" << QList<QList<double>>{vat4, {1, 100, 0, 0, 2, 2, 2}}
+        << "DC no. DC%1 carries its tax on its lines under VAT and CST, and this bill saves every line under "
+           "one tax kind. " +
+               window
+        << ""
+        << "- 0 0.00 0.00 0.00 0.00 0.00"
+        << "";
+    QTest::newRow("two-in-one, one rate") << "FrmSalNRet" << QList<QList<double>>{vat4} << ""
+                                          << "|-|-|-|300.00"
+                                          << "VAT 300.00 0.00 0.00 4.00 12.00 312.00"
+                                          << "";
+    QTest::newRow("short two-in-one, one rate") << "FrmSalNRetWm" << QList<QList<double>>{vat4} << ""
+                                                << "|-|-|-|300.00"
+                                                << "- 300.00 0.00 0.00 4.00 12.00 312.00"
+                                                << "";
+}
+
+void TstSalesBillForm::challanFiguresCarried()
+{
+    QFETCH(QString, form);
+    QFETCH(QList<QList<double>>, challan);
+    QFETCH(QString, message);
+    QFETCH(QString, lines);
+    QFETCH(QString, footer);
+    QFETCH(QString, posted);
+    // Each row its own challan and bill, DC40 on.
+    static int row = 0;
+    const int number = 40 + row++;
+    TestData::Doc dc = TestData::Doc(10, "DC", number).date("2024-05-02").party(kBillFormParty);
+    for (const QList<double>& l : challan)
+        dc.line(TestData::Line(160, l[0])
+                    .rate(l[1])
+                    .set("Disc1Rate", l[2])
+                    .set("Disc1Val", l[3])
+                    .set("PrdExt5", l[4] > 0 ? QVariant(QString::number(int(l[4]))) : QVariant())
+                    .set("Disc2Rate", l[5])
+                    .set("Disc2Val", l[6])
+                    .set("ExVal", l.value(7))
+                    .set("DiscVal3", l.value(8)));
+    TestData::Year(g().cnYear).document(dc);
+    MsgRecorder answers;
+    Entry::VariantWindow w(billFormProfile(form));
+    QVERIFY(billFormShown(w));
+    const QString prefix = QStringLiteral("CF%1").arg(number);
+    auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefixBox->setFocus();
+    prefixBox->selectAll();
+    billFormType(prefix + QStringLiteral("\r\r\r"));
+    answers.clear();
+    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+    box->setFocus();
+    box->setText(QStringLiteral("DC%1").arg(number));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), message.arg(number));
+    if (!message.isEmpty())
+        QCOMPARE(QApplication::focusWidget(), box);
+    QStringList got;
+    for (int r = 0; r < w.rows()->lineCount(); ++r) {
+        QStringList cells;
+        for (const char* key : {"discValue", "taxKind", "taxRate", "taxValue", "total"}) {
+            const int c = w.profile().column(QLatin1StringView(key));
+            cells << (c >= 0 ? w.rows()->text(r, c) : QStringLiteral("-"));
+        }
+        got << cells.join(u'|');
+    }
+    QCOMPARE(got.join(u';'), lines);
+    auto* kind = w.findChild<QComboBox*>(QStringLiteral("CboTax"));
+    QCOMPARE((kind ? kind->currentText() : QStringLiteral("-")) + u' ' + billFormFooter(&w), footer);
+    if (posted.isEmpty())
+        return;
+    billFormSettledBySaving();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    const QByteArray voucher =
+        QStringLiteral("select f.DocAmt from File1 f where f.DocId = '7' and f.DocPref = '%1'")
+            .arg(prefix)
+            .toLatin1();
+    const QByteArray vat =
+        QStringLiteral("select sum(l.Amt) from File2 l join File1 f on f.File1Id = l.File1Id "
+                       "where f.DocId = '7' and f.DocPref = '%1' and l.ActId = %2")
+            .arg(prefix)
+            .arg(kBillFormTax)
+            .toLatin1();
+    const QByteArray saved =
+        QStringLiteral("select l.PrdExt5, l.Disc2Rate, l.Disc2Val from SPDet l join SP h on "
+                       "h.SPId = l.SpId where h.DocId = 7 and h.DocPref = '%1' order by l.SrNo")
+            .arg(prefix)
+            .toLatin1();
+    QCOMPARE(billFormRows(voucher.constData()) + u'|' + billFormRows(vat.constData()) + u'|' +
+                 billFormRows(saved.constData()),
+             posted);
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)

@@ -151,6 +151,21 @@ void twoInOneWorkDay()
                     [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
 }
 
+// The form shown with a new bill's return (twoInOneNewBillsReturn) on the day the tests type
+// their bills, the old bill OB of the number typed into its Old Bill No box and left, the
+// messages recorded from then on; null when the form did not open.
+std::unique_ptr<Entry::VariantWindow> twoInOneOldBillTyped(const QString& formDef, int number,
+                                                           MsgRecorder& answers)
+{
+    twoInOneWorkDay();
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneNewBillsReturn(formDef.toLatin1().constData());
+    if (!w)
+        return w;
+    answers.clear();
+    twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("ob%1\r").arg(number));
+    return w;
+}
+
 // The bill and return each opening of the two-in-one print dialogs offered ("bill return", their
 // keys), answered by closing it.
 QStringList& twoInOneOffered()
@@ -205,6 +220,8 @@ private Q_SLOTS:
     void returnCopiedFromAnOldBill();
     void oldBillHoldingItsTaxNotCopied_data();
     void oldBillHoldingItsTaxNotCopied();
+    void oldBillLineTaxCarried_data();
+    void oldBillLineTaxCarried();
     void billOpened_data();
     void billOpened();
     void billPosted_data();
@@ -1449,15 +1466,20 @@ void TstTwoInOne::oldBillHoldingItsTaxNotCopied_data()
     QTest::addColumn<int>("number"); // the old bill's, under prefix OB (the class's cases share a year)
     QTest::addColumn<int>("record"); // the old bill's TaxIncl
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("lines"); // the return's first line, then the bill tab's party code
+    // the return's first line, then the bill tab's party code, then the return's tax rate and
+    // value and its net
+    QTest::addColumn<QString>("lines");
     const QString refused = QStringLiteral(
         "Bill no. OB%1 was saved with rates inclusive of tax, and this return adds the tax to its rates. "
-        "Make its return in the Sales Invoice window.|Validation Message");
-    QTest::newRow("full, tax inside") << "frmSalNRet" << 41 << 1 << refused.arg(41) << "|";
-    QTest::newRow("netted, tax inside") << "frmSalNRetNew" << 42 << 1 << refused.arg(42) << "|";
+        "Make its return in the Sales Invoice window (Utilities › Entry Form Setting › Sales Invoice › "
+        "frmSalBilNew).|Validation Message");
+    QTest::newRow("full, tax inside") << "frmSalNRet" << 41 << 1 << refused.arg(41) << "||0.00 0.00 0.00";
+    QTest::newRow("netted, tax inside")
+        << "frmSalNRetNew" << 42 << 1 << refused.arg(42) << "||0.00 0.00 0.00";
+    // The tax the bill added on its line is the return's tax, of the line's kind and rate.
     QTest::newRow("full, tax added")
         << "frmSalNRet" << 43 << 0 << ""
-        << "1|R1|Basmati Rice||10.00|100.00|1000.00|0.00|0.00|1000.00|160|0|GUP01";
+        << "1|R1|Basmati Rice||10.00|100.00|1000.00|0.00|0.00|1000.00|160|0|GUP01|4.00 40.00 1040.00";
 }
 
 void TstTwoInOne::oldBillHoldingItsTaxNotCopied()
@@ -1479,19 +1501,159 @@ void TstTwoInOne::oldBillHoldingItsTaxNotCopied()
                                 .set("Disc2Rate", 4)
                                 .set("Disc2Val", 40)
                                 .set("PrdExt5", "01")));
-    twoInOneWorkDay();
     MsgRecorder answers;
-    std::unique_ptr<Entry::VariantWindow> w = twoInOneNewBillsReturn(formDef.toLatin1().constData());
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneOldBillTyped(formDef, number, answers);
     QVERIFY(w);
-    answers.clear();
-    twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("ob%1\r").arg(number));
     QCOMPARE(answers.shown().value(0).text, QString("Do you want to copy the contents of the bill?"));
     QCOMPARE(answers.count() > 1 ? answers.last().text + u'|' + answers.last().title : QString(), message);
     const Documents::GridRows& returned = *w->attachedSheet()->rows();
     const QString first = returned.lineCount() > 0 ? twoInOneLine(returned, 0) : QString();
-    QCOMPARE(first + u'|' + w->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), lines);
+    QCOMPARE(first + u'|' + w->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text() + u'|' +
+                 twoInOneTexts(w.get(), {QStringLiteral("TxtRate2R"), QStringLiteral("TxtVal2R"),
+                                         QStringLiteral("LblNetR")}),
+             lines);
     if (!message.isEmpty())
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("TxtBillNo"));
+}
+
+// An old bill that added its tax on its lines at one kind and rate gives its return that tax: the
+// return's tax boxes take the rate, its value the lines' tax; saved, the return credits the goods
+// with their tax and moves the tax off the sales account to the kind's account by its journal. A
+// bill of more than one rate, or of a line tax besides a tax on the bill, is refused, naming the
+// Sales Invoice window; the netted form, whose bill's charges fall on what the return leaves, refuses
+// it naming the form that keeps the return beside its bill. Nothing is copied on a refusal.
+void TstTwoInOne::oldBillLineTaxCarried_data()
+{
+    QTest::addColumn<QString>("formDef");
+    QTest::addColumn<int>("number"); // the old bill's, under prefix OB
+    // per line: quantity, rate, tax kind, rate and value, and where given its excise duty
+    QTest::addColumn<QList<QList<double>>>("bill");
+    QTest::addColumn<double>("footerTax"); // the old bill's own tax on its footer
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("footer"); // the return's gross, tax rate and value, net
+    QTest::addColumn<QString>("saved"); // the return's tax kind, rate and value; its voucher; the VAT journal
+    const QList<double> vat4{10, 100, 1, 4, 40};
+    const QString window = QStringLiteral(
+        "Make its return in the Sales Invoice window (Utilities › Entry Form Setting › Sales Invoice › "
+        "frmSalBilNew).");
+    QTest::newRow("full, one rate") << "frmSalNRet" << 51 << QList<QList<double>>{vat4} << 0.0 << ""
+                                    << "1000.00 4.00 40.00 1040.00"
+                                    << "1|4|40|1040|302|40";
+    QTest::newRow("full, two rates")
+        << "frmSalNRet" << 52 << QList<QList<double>>{vat4, {1, 100, 1, 5, 5}} << 0.0
+        << "Bill no. OB52 carries its tax on its lines at VAT 4.00 % and VAT 5.00 %, and this return takes "
+           "one tax for the whole return. " +
+               window
+        << "0.00 0.00 0.00 0.00"
+        << "";
+    QTest::newRow("full, a line without tax")
+        << "frmSalNRet" << 53 << QList<QList<double>>{vat4, {1, 100, 0, 0, 0}} << 0.0
+        << "Bill no. OB53 carries its tax on its lines at VAT 4.00 % and no tax, and this return takes one "
+           "tax for the whole return. " +
+               window
+        << "0.00 0.00 0.00 0.00"
+        << "";
+    QTest::newRow("full, a tax on the bill besides")
+        << "frmSalNRet" << 54 << QList<QList<double>>{vat4} << 10.0
+        << "Bill no. OB54 carries its tax on its lines at VAT 4.00 % besides a tax on the bill, and this "
+           "return takes one tax for the whole return. " +
+               window
+        << "0.00 0.00 0.00 0.00"
+        << "";
+    QTest::newRow("full, an excise duty")
+        << "frmSalNRet" << 57 << QList<QList<double>>{{10, 100, 0, 0, 0, 20}} << 0.0
+        << "Bill no. OB57 holds an excise duty of 20.00 on its lines, which this return has no place for. " +
+               window
+        << "0.00 0.00 0.00 0.00"
+        << "";
+    QTest::newRow("netted")
+        << "frmSalNRetNew" << 55 << QList<QList<double>>{vat4} << 0.0
+        << "Bill no. OB55 carries its tax on its lines at VAT 4.00 %, and this bill's charges fall on what "
+           "its return leaves of it, that tax and all. Make the return in the two-in-one Sales Invoice form "
+           "without salesman (Utilities › Entry Form Setting › Sales Invoice › frmSalNRet)."
+        << "0.00 0.00 0.00 0.00"
+        << "";
+    QTest::newRow("short form: the rate alone")
+        << "frmSalNRetWm" << 56 << QList<QList<double>>{vat4} << 0.0 << ""
+        << "1000.00 4.00 40.00 1040.00"
+        << "";
+}
+
+void TstTwoInOne::oldBillLineTaxCarried()
+{
+    QFETCH(QString, formDef);
+    QFETCH(int, number);
+    QFETCH(QList<QList<double>>, bill);
+    QFETCH(double, footerTax);
+    QFETCH(QString, message);
+    QFETCH(QString, footer);
+    QFETCH(QString, saved);
+    TestData::Doc old = TestData::Doc(7, "OB", number)
+                            .date("2024-04-20")
+                            .party(kTwoInOneParty)
+                            .set("CNTId", kTwoInOneParty)
+                            .set("Act2Id", 2)
+                            .set("STaxType", 1)
+                            .set("STaxVal", footerTax);
+    for (const QList<double>& l : bill)
+        old.line(TestData::Line(160, l[0])
+                     .rate(l[1])
+                     .set("PrdExt5", l[2] > 0 ? QVariant(QString::number(int(l[2]))) : QVariant())
+                     .set("Disc2Rate", l[3])
+                     .set("Disc2Val", l[4])
+                     .set("ExVal", l.value(5)));
+    TestData::Year(g().cnYear).document(old);
+    // The tax the return moves off the sales account goes to the VAT account of its journal.
+    if (db::scalar(g().cnSet, "select count(*) from TaxSet1 where TaxSet1Id = 11").toInt() == 0) {
+        TestData::Masters(g().cnMaster).account(302, "VAT Payable", 12);
+        db::exec(g().cnSet,
+                 "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (11, 1, 2, ?, 11)",
+                 {"2024-04-01"});
+        db::exec(g().cnSet,
+                 "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (11, 2, '1', 302)");
+    }
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneOldBillTyped(formDef, number, answers);
+    QVERIFY(w);
+    QCOMPARE(answers.count() > 1 ? answers.last().text : QString(), message);
+    QCOMPARE(twoInOneTexts(w.get(), {QStringLiteral("LblGrossR"), QStringLiteral("TxtRate2R"),
+                                     QStringLiteral("TxtVal2R"), QStringLiteral("LblNetR")}),
+             footer);
+    if (!message.isEmpty()) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("TxtBillNo"));
+        QCOMPARE(w->attachedSheet()->rows()->lineCount(), 0);
+    }
+    if (saved.isEmpty())
+        return;
+    // A bill of its own beside the return, then saved.
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    twoInOneSettle();
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    const QByteArray ret =
+        QStringLiteral("select r.SPId from SP b join SP r on r.SPId = b.LinkId where b.DocPref = 'OC' and "
+                       "r.BillNo = 'ob%1'")
+            .arg(number)
+            .toLatin1();
+    const QString id = twoInOneRows(ret.constData());
+    const QByteArray figures =
+        QStringLiteral("select STaxType, STaxRate, STaxVal from SP where SPId = %1").arg(id).toLatin1();
+    const QByteArray voucher =
+        QStringLiteral(
+            "select distinct f.DocAmt from File1 f join MdlsDefM m on m.EngnFrTrnId = f.File1Id where "
+            "m.MdlFrTrnId = %1 and f.DocId = '11'")
+            .arg(id)
+            .toLatin1();
+    const QByteArray journal =
+        QStringLiteral("select f.ActId, f.DocAmt from File1 f join MdlsDefM m on m.EngnFrTrnId = "
+                       "f.File1Id where m.MdlFrTrnId = %1 and f.DocId = '69'")
+            .arg(id)
+            .toLatin1();
+    QCOMPARE(twoInOneRows(figures.constData()) + u'|' + twoInOneRows(voucher.constData()) + u'|' +
+                 twoInOneRows(journal.constData()),
+             saved);
 }
 
 // A saved bill of three lines opens with its three lines and an empty fourth; its payment mode is

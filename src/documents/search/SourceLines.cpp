@@ -115,14 +115,14 @@ QList<PickedLine> pickedLines(const QSqlDatabase& cnYear, const QList<qint64>& s
 {
     QList<PickedLine> out;
     for (const qint64 source : sourceIds) {
-        QSqlQuery q =
-            db::exec(cnYear,
-                     QStringLiteral("select SP.DocPref, SP.DocNo, SPDet.PrdId, SPDet.UnitId, SPDet.Qty, "
-                                    "SPDet.Rate, SPDet.RateFac, SPDet.Disc1Rate, SPDet.Disc1Val, "
-                                    "SPDet.Disc2Rate, SPDet.PrdExt5, SP.TaxIncl from SP join SPDet on "
-                                    "SPDet.SpId = SP.SPId where SP.SPId = ? and SP.NewId = ? and "
-                                    "SP.OldId = ? order by SPDet.SrNo, SPDet.SpDetId"),
-                     {source, companyId, yearId});
+        QSqlQuery q = db::exec(
+            cnYear,
+            QStringLiteral("select SP.DocPref, SP.DocNo, SPDet.PrdId, SPDet.UnitId, SPDet.Qty, "
+                           "SPDet.Rate, SPDet.RateFac, SPDet.Disc1Rate, SPDet.Disc1Val, "
+                           "SPDet.Disc2Rate, SPDet.PrdExt5, SP.TaxIncl, SPDet.Disc2Val from SP join SPDet on "
+                           "SPDet.SpId = SP.SPId where SP.SPId = ? and SP.NewId = ? and "
+                           "SP.OldId = ? order by SPDet.SrNo, SPDet.SpDetId"),
+            {source, companyId, yearId});
         while (q.next()) {
             PickedLine l;
             l.sourceId = source;
@@ -138,6 +138,7 @@ QList<PickedLine> pickedLines(const QSqlDatabase& cnYear, const QList<qint64>& s
             l.disc2Rate = q.value(9).toDouble();
             l.prdExt5 = q.value(10);
             l.holdsTax = InclusiveTax::holds(q.value(11));
+            l.disc2Value = q.value(12).toDouble();
             out << l;
         }
     }

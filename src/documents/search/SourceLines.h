@@ -79,8 +79,9 @@ struct PickedLine
     qint64 prdId = 0;
     qint64 unitId = 0; // as stored: 0 when the line names none
     double qty = 0, rate = 0, rateFac = 0;
-    double disc1Rate = 0, disc1Value = 0, disc2Rate = 0;
-    QVariant prdExt5; // the line's tax text (null when none)
+    double disc1Rate = 0, disc1Value = 0;
+    double disc2Rate = 0, disc2Value = 0; // the line's tax rate and value
+    QVariant prdExt5;                     // the line's tax text (null when none)
     // The source's record of whether its line amounts hold their tax (InclusiveTax::holds of
     // SP.TaxIncl): its lines are worked out so, whatever the setting is now.
     bool holdsTax = false;
