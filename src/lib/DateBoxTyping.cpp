@@ -157,10 +157,7 @@ private:
     }
 
     // The box shows its date again, in its format.
-    void shown()
-    {
-        show(m_box->locale().toString(m_box->date(), m_box->displayFormat()));
-    }
+    void shown() { show(m_box->locale().toString(m_box->date(), m_box->displayFormat())); }
 
     // The text in the box's line, without the box reading it as it changes.
     void show(const QString& text)

@@ -40,7 +40,7 @@ struct Parts
 // Splits typed into its parts; false when it cannot begin a date.
 bool typedDateParts(const QString& typed, Parts& p)
 {
-    int part = 0;         // 0 day, 1 month, 2 year
+    int part = 0;          // 0 day, 1 month, 2 year
     bool afterSep = false; // a separator closed the part before
     for (const QChar c : typed) {
         QString& current = part == 0 ? p.day : part == 1 ? p.month : p.year;

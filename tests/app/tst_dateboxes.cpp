@@ -111,17 +111,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QDate>("expected");
         const DateBoxKind boxes[] = {{"header dd-MM-yyyy", Box::Header, "dd-MM-yyyy"},
-                     {"layout dd-MMM-yyyy", Box::Layout, "dd-MMM-yyyy"},
-                     {"layout dd/MM/yyyy", Box::Layout, "dd/MM/yyyy"},
-                     {"layout dd/MMM/yyyy", Box::Layout, "dd/MMM/yyyy"},
-                     {"plain", Box::Plain, ""},
-                     {"break-up cell dd-MMM-yyyy", Box::BreakupCell, "dd-MMM-yyyy"}};
-        const DateTyped typings[] = {{"15032026", QDate(2026, 3, 15)},    {"15-03-2026", QDate(2026, 3, 15)},
-                       {"15/03/2026", QDate(2026, 3, 15)},  {"15Mar2026", QDate(2026, 3, 15)},
-                       {"15-mar-2026", QDate(2026, 3, 15)}, {"01042027", QDate(2027, 4, 1)},
-                       {"5-3-26", QDate(2026, 3, 5)},       {"16", QDate(2026, 12, 16)},
-                                     {"1603", QDate(2026, 3, 16)},        {"31-04-2026", kShown},
-                       {"30022026", kShown},                {"CUS1", kShown}};
+                                     {"layout dd-MMM-yyyy", Box::Layout, "dd-MMM-yyyy"},
+                                     {"layout dd/MM/yyyy", Box::Layout, "dd/MM/yyyy"},
+                                     {"layout dd/MMM/yyyy", Box::Layout, "dd/MMM/yyyy"},
+                                     {"plain", Box::Plain, ""},
+                                     {"break-up cell dd-MMM-yyyy", Box::BreakupCell, "dd-MMM-yyyy"}};
+        const DateTyped typings[] = {{"15032026", QDate(2026, 3, 15)},
+                                     {"15-03-2026", QDate(2026, 3, 15)},
+                                     {"15/03/2026", QDate(2026, 3, 15)},
+                                     {"15Mar2026", QDate(2026, 3, 15)},
+                                     {"15-mar-2026", QDate(2026, 3, 15)},
+                                     {"01042027", QDate(2027, 4, 1)},
+                                     {"5-3-26", QDate(2026, 3, 5)},
+                                     {"16", QDate(2026, 12, 16)},
+                                     {"1603", QDate(2026, 3, 16)},
+                                     {"31-04-2026", kShown},
+                                     {"30022026", kShown},
+                                     {"CUS1", kShown}};
         for (const auto& b : boxes)
             for (const auto& t : typings)
                 QTest::addRow("%s, %s", b.name, t.keys)
