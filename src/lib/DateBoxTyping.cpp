@@ -21,6 +21,35 @@ bool takesTypedDates(const QDateTimeEdit* box)
            !box->isReadOnly() && box->isEnabled();
 }
 
+bool printable(const QKeyEvent* ke)
+{
+    const Qt::KeyboardModifiers mods = ke->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return mods == Qt::NoModifier && !ke->text().isEmpty() && ke->text().at(0).isPrint();
+}
+
+// A key that goes on with the typing: a character, or Backspace taking the last one back.
+bool typingKey(const QKeyEvent* ke)
+{
+    return printable(ke) || (ke->key() == Qt::Key_Backspace && ke->modifiers() == Qt::NoModifier);
+}
+
+// Shift and the like, pressed on their own on the way to a character.
+bool modifierOnly(const QKeyEvent* ke)
+{
+    switch (ke->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 class DateBoxTypingFilter : public QObject
 {
 public:
@@ -31,6 +60,18 @@ protected:
     {
         if (ev->type() == QEvent::FocusOut) {
             if (obj == m_box)
+                end();
+            return false;
+        }
+        // A window's shortcut (the save key) takes its key before the box sees it: the date typed
+        // is taken first.
+        if (ev->type() == QEvent::ShortcutOverride) {
+            const auto* ke = static_cast<QKeyEvent*>(ev);
+            if (obj != m_box || m_typed.isEmpty() || typingKey(ke) || modifierOnly(ke))
+                return false;
+            if (ke->key() == Qt::Key_Escape)
+                restore();
+            else
                 end();
             return false;
         }
@@ -49,16 +90,14 @@ private:
             end();
             m_box = box;
         }
-        const Qt::KeyboardModifiers mods = ke->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-        const QString text = ke->text();
-        if (mods == Qt::NoModifier && !text.isEmpty() && text.at(0).isPrint()) {
-            typed(box, text);
+        if (printable(ke)) {
+            typed(box, ke->text());
             ke->accept();
             return true;
         }
-        if (m_typed.isEmpty())
+        if (m_typed.isEmpty() || modifierOnly(ke))
             return false;
-        if (ke->key() == Qt::Key_Backspace && mods == Qt::NoModifier) {
+        if (typingKey(ke)) {
             m_typed.chop(1);
             if (m_typed.isEmpty())
                 restore();

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -161,6 +162,30 @@ private Q_SLOTS:
         QTest::keyClicks(f.box, "127");
         QCOMPARE(f.box->text(), QStringLiteral("15-Mar-2127"));
         QCOMPARE(f.box->date(), QDate(2127, 3, 15));
+        // Shift pressed on its own for the month's capital goes on with the typing.
+        QTest::keyClicks(f.box, "16");
+        QTest::keyClick(f.box, Qt::Key_Shift);
+        QTest::keyClicks(f.box, "Apr2026");
+        QCOMPARE(f.box->date(), QDate(2026, 4, 16));
+    }
+
+    // The window's save key pressed while a date is typed saves the date typed: it is taken as the
+    // key is offered to the shortcuts; Escape gives the box back its date.
+    void shortcutTakesTheTypedDate()
+    {
+        DateBoxForm f(Box::Layout, QStringLiteral("dd-MMM-yyyy"));
+        QDate saved;
+        auto* save = new QShortcut(QKeySequence(Qt::Key_F10), &f.form);
+        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        QDateEdit* box = f.box;
+        QObject::connect(save, &QShortcut::activated, &f.form, [&saved, box] { saved = box->date(); });
+        f.box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(f.box, "5-3-26");
+        QTest::keyClick(f.box, Qt::Key_F10);
+        QCOMPARE(saved, QDate(2026, 3, 5));
+        QTest::keyClicks(f.box, "7-4");
+        QTest::keyClick(f.box, Qt::Key_Escape);
+        QCOMPARE(f.box->date(), QDate(2026, 3, 5));
     }
 };
 

@@ -40,6 +40,16 @@ bool editorOpen(const QTableView* grid)
     return grid->indexWidget(grid->currentIndex()) != nullptr;
 }
 
+// The break-up of the party's 1000.00 Dr, shown.
+void showPartyBreakup(frmOpBalDEt& dlg)
+{
+    OpBalBreakup::Breakup b;
+    b.actId = kParty;
+    dlg.setBreakup(b, 1000, "Dr", "Ravi Traders");
+    dlg.DispInfo();
+    dlg.show();
+}
+
 // No view may be told of an editor it no longer owns.
 void failOnEditorWarnings()
 {
@@ -173,11 +183,7 @@ void TstOpBalGrid::billNumberStaysAsTyped()
     g().cnSet1 = env.t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
     MsgRecorder msgs;
     frmOpBalDEt dlg;
-    OpBalBreakup::Breakup b;
-    b.actId = kParty;
-    dlg.setBreakup(b, 1000, "Dr", "Ravi Traders");
-    dlg.DispInfo();
-    dlg.show();
+    showPartyBreakup(dlg);
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     dlg.enterCell(0, 0, "Sales Invoice");
     QWidget* editor = openEditor(dlg.fg, 0, 2, '1');
@@ -317,11 +323,7 @@ void TstOpBalGrid::billDateTypedAtTheKeyboard()
     TypeAhead::guardShortcuts();
     MsgRecorder msgs;
     frmOpBalDEt dlg;
-    OpBalBreakup::Breakup b;
-    b.actId = kParty;
-    dlg.setBreakup(b, 1000, "Dr", "Ravi Traders");
-    dlg.DispInfo();
-    dlg.show();
+    showPartyBreakup(dlg);
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     dlg.enterCell(0, 0, "Sales Invoice");
     dlg.enterCell(0, 2, "101");
