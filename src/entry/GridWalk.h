@@ -1,5 +1,6 @@
 // How the cursor walks an item grid at the keyboard, without a widget: Enter on a cell goes to the
-// next column that is shown and takes typing, after a line's last such column to the first of the
+// next column that is shown and takes typing (in a grid that walks as the Right arrow does, the
+// next column shown), after a line's last such column to the first of the
 // next line (or, for a grid that keeps its lines one by one, back to the first of the same line); a
 // window may send the cursor from a column to another of the same line or to the next line once an
 // entry there is taken (a quantity to the rate, an amount to the next line); Enter on the product
