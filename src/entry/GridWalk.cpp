@@ -7,10 +7,10 @@ namespace Entry {
 namespace {
 
 // The first column from `from` on (up to last) that the cursor stops on; last + 1 when none.
-int gridWalkStop(const QList<Documents::GridColumn>& columns, int from, int last)
+int gridWalkStop(const QList<Documents::GridColumn>& columns, const GridWalk& walk, int from, int last)
 {
     int col = from;
-    while (col <= last && !stopsOn(columns.at(col)))
+    while (col <= last && !stopsOn(columns.at(col), walk))
         ++col;
     return col;
 }
@@ -19,7 +19,7 @@ int gridWalkStop(const QList<Documents::GridColumn>& columns, int from, int last
 GridCell gridWalkNextLine(const QList<Documents::GridColumn>& columns, const GridWalk& walk, GridCell from,
                           int rowCount, int last)
 {
-    return {qMin(from.row + 1, qMax(rowCount - 1, 0)), gridWalkStop(columns, walk.firstColumn, last)};
+    return {qMin(from.row + 1, qMax(rowCount - 1, 0)), gridWalkStop(columns, walk, walk.firstColumn, last)};
 }
 
 } // namespace
@@ -30,9 +30,9 @@ void productThenQuantity(GridWalk& walk, int codeColumn, int nameColumn, int qty
     walk.jumps.insert(nameColumn, qtyColumn);
 }
 
-bool stopsOn(const Documents::GridColumn& column)
+bool stopsOn(const Documents::GridColumn& column, const GridWalk& walk)
 {
-    return !column.hidden() && column.editable;
+    return !column.hidden() && (column.editable || walk.everyShownColumn);
 }
 
 GridCell nextCell(const QList<Documents::GridColumn>& columns, const GridWalk& walk, GridCell from,
@@ -40,11 +40,11 @@ GridCell nextCell(const QList<Documents::GridColumn>& columns, const GridWalk& w
 {
     const int last =
         walk.lastColumn < 0 ? int(columns.size()) - 1 : qMin(walk.lastColumn, int(columns.size()) - 1);
-    const int next = gridWalkStop(columns, from.col + 1, last);
+    const int next = gridWalkStop(columns, walk, from.col + 1, last);
     if (next <= last)
         return {from.row, next};
     if (walk.staysOnLine)
-        return {from.row, gridWalkStop(columns, walk.firstColumn, last)};
+        return {from.row, gridWalkStop(columns, walk, walk.firstColumn, last)};
     return gridWalkNextLine(columns, walk, from, rowCount, last);
 }
 
@@ -60,7 +60,7 @@ GridCell cellAfterEntry(const QList<Documents::GridColumn>& columns, const GridW
         return gridWalkNextLine(columns, walk, from, rowCount, last);
     if (walk.jumpsLandExactly && *jump <= last && !columns.at(*jump).hidden())
         return {from.row, *jump};
-    const int col = gridWalkStop(columns, *jump, last);
+    const int col = gridWalkStop(columns, walk, *jump, last);
     if (col > last)
         return nextCell(columns, walk, from, rowCount);
     return {from.row, col};

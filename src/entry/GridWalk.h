@@ -1,5 +1,6 @@
 // How the cursor walks an item grid at the keyboard, without a widget: Enter on a cell goes to the
-// next column that is shown and takes typing, after a line's last such column to the first of the
+// next column that is shown and takes typing (in a grid that walks as the Right arrow does, the
+// next column shown), after a line's last such column to the first of the
 // next line (or, for a grid that keeps its lines one by one, back to the first of the same line); a
 // window may send the cursor from a column to another of the same line or to the next line once an
 // entry there is taken (a quantity to the rate, an amount to the next line); Enter on the product
@@ -34,6 +35,9 @@ struct GridWalk
     int lastColumn = -1; // the last column visited before the next line; -1 the grid's last
     // After the line's last column the cursor goes back to firstColumn of the same line.
     bool staysOnLine = false;
+    // Enter goes on to the next column shown, one at a time as the Right arrow does, whether or
+    // not it takes typing (a grid whose operators count their Enters by the columns they see).
+    bool everyShownColumn = false;
     // An entry taken in the key column sends the cursor to the value column of the same line (or,
     // with kNextLine, to the next line).
     QHash<int, int> jumps;
@@ -50,8 +54,9 @@ struct GridWalk
 // next column shown.
 void productThenQuantity(GridWalk& walk, int codeColumn, int nameColumn, int qtyColumn);
 
-// Whether the cursor stops on the column: it is shown and takes typing.
-bool stopsOn(const Documents::GridColumn& column);
+// Whether the cursor stops on the column: it is shown and takes typing (with everyShownColumn,
+// it is shown).
+bool stopsOn(const Documents::GridColumn& column, const GridWalk& walk = {});
 
 // The cell after `from`: the next column the cursor stops on in the line, else the first on the next
 // line (the last row keeps the cursor) or, with staysOnLine, on the same line. rowCount counts the

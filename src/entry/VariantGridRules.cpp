@@ -172,6 +172,7 @@ GridWalk gridWalk(const Profile& profile)
     walk.endColumn = profile.grid.enterLeavesGrid ? name : -1;
     walk.keyColumn = profile.column(kProductKey);
     walk.staysOnLine = profile.grid.staysOnLine;
+    walk.everyShownColumn = profile.grid.enterWalksShownColumns;
     if (profile.grid.productToQuantity)
         productThenQuantity(walk, code, name, profile.column(kQtyKey));
     for (const auto& [from, to] : profile.grid.jumps)

@@ -69,6 +69,9 @@ struct ProfileGridRules
     // After the line's last column Enter goes back to the product code of the same line (a grid
     // that takes its lines one by one).
     bool staysOnLine = false;
+    // Enter goes on to the next column shown, as the Right arrow does, a column that takes no
+    // typing (the unit, the line's total) included.
+    bool enterWalksShownColumns = false;
     // A product taken by its code or its name sends the cursor on to the line's quantity.
     bool productToQuantity = false;
     // Enter on an accepted entry of the first key's column goes on to the second key's column (the

@@ -390,6 +390,8 @@ Entry::Profile profile(int docId, int rateDecimals)
     p.grid.totalNotAboveZero = QStringLiteral("Total Amount should not be less than or equal to zero.");
     p.grid.lineCheckOnceWritten = QStringLiteral("cessVal");
     p.grid.lineCheckOnLeavingGrid = true;
+    // Enter moves one column right as the arrow does: the operator counts the columns seen.
+    p.grid.enterWalksShownColumns = true;
     if (purchase) {
         p.noteCaptions = {QStringLiteral("Total Excise amount")};
         p.noteNames = {QStringLiteral("lblExAmt")};

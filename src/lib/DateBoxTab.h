@@ -1,8 +1,8 @@
 // Tab and Shift+Tab leave a date box for the next or the previous control, as they leave every
 // other box: an operator who presses Tab means the next box, not the next part of the date (a Tab
-// and a Down meant for the box after it stepped the year instead). The day, month and year are
-// typed (the box moves on to the next part by itself) or stepped with the arrows. A date box that
-// edits a grid's cell is left to the grid, which takes Tab its own way.
+// and a Down meant for the box after it stepped the year instead). A date is typed whole
+// (DateBoxTyping) or its parts stepped with the arrows. A date box that edits a grid's cell is
+// left to the grid, which takes Tab its own way.
 #pragma once
 
 namespace DateBoxTab {

@@ -1,6 +1,7 @@
 #include "TypeAhead.h"
 
 #include "DateBoxTab.h"
+#include "DateBoxTyping.h"
 #include "FocusReturn.h"
 #include "ModalKeys.h"
 #include "Msg.h"
@@ -531,6 +532,7 @@ void guardShortcuts()
                      &TypeAheadClosedList::focusWindowChanged);
     FocusReturn::install();
     DateBoxTab::install();
+    DateBoxTyping::install();
     Msg::trackWindows();
     ModalKeys::install();
 }

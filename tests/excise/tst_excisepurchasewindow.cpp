@@ -171,9 +171,9 @@ private Q_SLOTS:
         grid->setFocus();
         grid->setCurrentIndex(form->rows()->index(0, ExcisePurchase::kCode));
         m_answers->clear();
-        // Code, name; quantity 10 (the product's unit taken); rate 50, amount; excise rate 10, duty
-        // per unit, duty total; cess rate 2.
-        TypedKeys::type(QStringLiteral("R1\r\r10\r50\r\r10\r\r\r2\r"));
+        // Code, name; quantity 10 (the product's unit taken), unit; rate 50, amount, total; excise
+        // rate 10, duty per unit, duty total; cess rate 2.
+        TypedKeys::type(QStringLiteral("R1\r\r10\r\r50\r\r\r10\r\r\r2\r"));
         TypedKeys::settle();
         QCOMPARE(m_answers->count(), 0);
         QCOMPARE(exciseWindowLine(form, 0),
@@ -203,8 +203,9 @@ private Q_SLOTS:
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         grid->setFocus();
         grid->setCurrentIndex(form->rows()->index(0, ExcisePurchase::kCode));
-        // Code, name; quantity 10; rate 50; past the amount and the excise rate; 10 a unit.
-        TypedKeys::type(QStringLiteral("R1\r\r10\r50\r\r\r10\r"));
+        // Code, name; quantity 10, unit; rate 50; past the amount, the total and the excise rate;
+        // 10 a unit.
+        TypedKeys::type(QStringLiteral("R1\r\r10\r\r50\r\r\r\r10\r"));
         TypedKeys::settle();
         QCOMPARE(exciseWindowLine(form, 0),
                  QStringLiteral("10|50.00|500.00|500.00||10.0000|100.0000||0.0000|EX1"));
@@ -214,6 +215,68 @@ private Q_SLOTS:
                  QStringLiteral("10|100"));
         QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect, DocAmt from File1"),
                  QStringLiteral("42|2|600"));
+    }
+
+    // Enter walks a line as the Right arrow does, through every column shown, the unit and the
+    // line's total among them.
+    void enterGoesAsTheRightArrow()
+    {
+        auto* form = SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuPurEx1");
+        QVERIFY(form);
+        form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 5, 10));
+        exciseWindowBox(form, "TxtParty", "gup");
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        TypedKeys::cell(grid, 0, ExcisePurchase::kCode, "R1");
+        QStringList walks;
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Right}) {
+            grid->setFocus();
+            grid->setCurrentIndex(form->rows()->index(0, ExcisePurchase::kCode));
+            QStringList columns;
+            for (int i = 0; i < 13; ++i) {
+                TypedKeys::press(key);
+                TypedKeys::settle();
+                columns << QString::number(grid->currentIndex().column());
+            }
+            walks << columns.join(u',');
+        }
+        QCOMPARE(walks.join(u'|'), QStringLiteral("2,3,4,5,6,11,12,13,14,15,16,17,18|"
+                                                  "2,3,4,5,6,11,12,13,14,15,16,17,18"));
+    }
+
+    // Two vouchers keyed back to back as the operator counts the columns, the events between the
+    // keys handled as the keyboard's keys come: the excise rate, the cess rate and the entry land
+    // where they were typed, and are saved so.
+    void linesKeyedByTheColumnsSeen()
+    {
+        auto* form = SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuPurEx1");
+        QVERIFY(form);
+        form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setText(QStringLiteral("EX"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        const auto loop = [] { QCoreApplication::processEvents(); };
+        m_answers->clear();
+        for (int voucher = 0; voucher < 2; ++voucher) {
+            if (voucher > 0) {
+                TypedKeys::press(Qt::Key_N, Qt::AltModifier);
+                TypedKeys::settle();
+            }
+            form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 5, 10));
+            exciseWindowBox(form, "TxtParty", "gup");
+            grid->setFocus();
+            grid->setCurrentIndex(form->rows()->index(0, ExcisePurchase::kCode));
+            // Code, name; quantity 10, unit; rate 50, amount, total; excise rate 12, duty per
+            // unit, duty total; cess rate 2, cess; entry 77.
+            TypedKeys::type(QStringLiteral("R1\r\r10\r\r50\r\r\r12\r\r\r2\r\r77\r"), loop);
+            TypedKeys::settle();
+            QCOMPARE(exciseWindowLine(form, 0),
+                     QStringLiteral("10|50.00|500.00|500.00|12.00|6.0000|60.0000|2.00|1.2000|77"));
+            QVERIFY(form->save());
+        }
+        QCOMPARE(m_answers->count(), 0);
+        QCOMPARE(TestData::rowsText(g().cnYear,
+                                    "select s.DocNo, d.Qty, d.Rate, d.ExRate, d.ExVal, d.EduRate, "
+                                    "d.EduVal, d.RgEntNo from SPDet d join SP s using (SPId) "
+                                    "order by s.DocNo"),
+                 QStringLiteral("1|10|50|12|60|2|1.2|77;2|10|50|12|60|2|1.2|77"));
     }
 
     void leavingALineAndTheExciseTotal()

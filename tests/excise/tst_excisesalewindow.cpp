@@ -124,7 +124,7 @@ private Q_SLOTS:
         auto* purchaseGrid = purchase->findChild<QTableView*>(QStringLiteral("Fg"));
         purchaseGrid->setFocus();
         purchaseGrid->setCurrentIndex(purchaseGrid->model()->index(0, ExcisePurchase::kCode));
-        TypedKeys::type(QStringLiteral("W1\r\r10\r50\r\r10\r\r\r2\r"));
+        TypedKeys::type(QStringLiteral("W1\r\r10\r\r50\r\r\r10\r\r\r2\r"));
         TypedKeys::settle();
         QVERIFY(purchase->save());
         QCOMPARE(TestData::rowsText(g().cnYear, "select d.ExPUnit, d.ExVal, d.EduRate, d.EduVal from SPDet d "

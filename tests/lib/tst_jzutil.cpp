@@ -141,6 +141,9 @@ void TstJZUtil::parseDayMonthYear_data()
     QTest::newRow("points") << "31.12.1999" << QDate(1999, 12, 31) << false;
     QTest::newRow("month name") << "05-Mar-2004" << QDate(2004, 3, 5) << false;
     QTest::newRow("long month name") << " 05 march 2004 " << QDate(2004, 3, 5) << false;
+    QTest::newRow("digits back to back") << "05032004" << QDate(2004, 3, 5) << false;
+    QTest::newRow("month name back to back") << "5Mar2004" << QDate(2004, 3, 5) << false;
+    QTest::newRow("month name cut short") << "05 Ma 2004" << QDate() << true;
     QTest::newRow("29 Feb of a leap year") << "29/02/2004" << QDate(2004, 2, 29) << false;
     QTest::newRow("short year 99") << "01/04/99" << QDate(1999, 4, 1) << false;
     QTest::newRow("no such day in month") << "31/04/2004" << QDate() << true;

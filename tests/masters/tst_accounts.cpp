@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void typingPassesTheExciseOptions();
     void everyNewAccountStartsOnTypeNone();
     void enterFromTheGroupListGoesToTheCreditAmount();
+    void accountTypedBackToBackIsSaved_data();
+    void accountTypedBackToBackIsSaved();
     void addressFrameOfTheGroupType_data();
     void addressFrameOfTheGroupType();
 };
@@ -910,6 +913,72 @@ void TstAccounts::enterFromTheGroupListGoesToTheCreditAmount()
              QString("kiran|kt1|5000|30|station"));
     QCOMPARE(QApplication::focusWidget(), w.detailBox("TxtAdd2"));
     QCOMPARE(boxes.count(), 0);
+}
+
+// A whole account typed back to back through the window as the keyboard gives keys (the group's
+// list opening on Tab, its name typed into it and Enter), then Alt+S: each box keeps what was typed
+// into it, as saved. The window system hands over the keys it holds at once; what they left to do
+// (the list opening) is handled between two keys only where a row says: after every key, after the
+// group's name and Enter (the list opens once the cursor has gone on), within the group's name.
+void TstAccounts::accountTypedBackToBackIsSaved_data()
+{
+    QTest::addColumn<QString>("handledAfter"); // the keys after which the events are handled
+    QTest::newRow("keys handed over at once") << "";
+    QTest::newRow("keys handed over one by one") << "*";
+    QTest::newRow("the list opening after the group's Enter") << "{Return}";
+    QTest::newRow("the list opening within the group's name") << "n";
+}
+
+void TstAccounts::accountTypedBackToBackIsSaved()
+{
+    QFETCH(QString, handledAfter);
+    AccountFixture f;
+    MsgRecorder boxes;
+    frmActMst w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.cmdNew->setFocus();
+    QWindow* keyboard = w.windowHandle();
+    bool inGroup = false;
+    const auto handled = [&](const QString& k) {
+        if (handledAfter == u'*' || (inGroup && k == handledAfter))
+            QCoreApplication::processEvents();
+    };
+    const auto key = [&](Qt::Key k, const char* name, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(keyboard, k, m);
+        handled(QLatin1String(name));
+    };
+    const auto type = [&](const char* text) {
+        for (const char* c = text; *c; ++c) {
+            QTest::keyClick(keyboard, *c);
+            handled(QString(QLatin1Char(*c)));
+        }
+    };
+    key(Qt::Key_N, "{Alt+N}", Qt::AltModifier);
+    type("Kiran Traders");
+    key(Qt::Key_Tab, "{Tab}");
+    type("KT1");
+    key(Qt::Key_Tab, "{Tab}");
+    inGroup = true;
+    type("Sundry Cred");
+    key(Qt::Key_Return, "{Return}");
+    inGroup = false;
+    key(Qt::Key_Tab, "{Tab}");
+    key(Qt::Key_Tab, "{Tab}");
+    for (const char* line : {"12 Station Road", "Near Bus Stand", "Shivaji Nagar", "Pune", "411001"}) {
+        type(line);
+        key(Qt::Key_Tab, "{Tab}");
+    }
+    type("Maharashtra");
+    key(Qt::Key_S, "{Alt+S}", Qt::AltModifier);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(
+        TestData::rowsText(
+            f.masters,
+            "select a.ActName, a.ActUsrCode1, a.ActGrpId, d.MAdd1, d.MAdd2, d.MAdd3, d.MCity, "
+            "d.MPin, d.MState from ActMst a join ActDet d on d.ActId = a.ActId where a.ActId = 31"),
+        QString("Kiran Traders|KT1|5|12 Station Road|Near Bus Stand|Shivaji Nagar|Pune|411001|Maharashtra"));
 }
 
 // The address frame opens for the accounts of party groups, those of type Customer and Supplier

@@ -9,6 +9,7 @@
 #include "OpBalBreakup.h"
 #include "TestMain.h"
 #include "TestSeams.h"
+#include "TypeAhead.h"
 #include "frmOpBalDEt.h"
 
 #include <QAbstractItemView>
@@ -39,6 +40,16 @@ bool editorOpen(const QTableView* grid)
     return grid->indexWidget(grid->currentIndex()) != nullptr;
 }
 
+// The break-up of the party's 1000.00 Dr, shown.
+void showPartyBreakup(frmOpBalDEt& dlg)
+{
+    OpBalBreakup::Breakup b;
+    b.actId = kParty;
+    dlg.setBreakup(b, 1000, "Dr", "Ravi Traders");
+    dlg.DispInfo();
+    dlg.show();
+}
+
 // No view may be told of an editor it no longer owns.
 void failOnEditorWarnings()
 {
@@ -62,6 +73,8 @@ private Q_SLOTS:
     void creditBreakupShowsItsSide();
     void documentKindListShowsItsLongestEntry();
     void oneEnterPerCell();
+    void billDateTypedAtTheKeyboard_data();
+    void billDateTypedAtTheKeyboard();
 };
 
 void TstOpBalGrid::unknownNameAnsweredNoKeepsTheWindow()
@@ -170,11 +183,7 @@ void TstOpBalGrid::billNumberStaysAsTyped()
     g().cnSet1 = env.t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
     MsgRecorder msgs;
     frmOpBalDEt dlg;
-    OpBalBreakup::Breakup b;
-    b.actId = kParty;
-    dlg.setBreakup(b, 1000, "Dr", "Ravi Traders");
-    dlg.DispInfo();
-    dlg.show();
+    showPartyBreakup(dlg);
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     dlg.enterCell(0, 0, "Sales Invoice");
     QWidget* editor = openEditor(dlg.fg, 0, 2, '1');
@@ -287,6 +296,46 @@ void TstOpBalGrid::oneEnterPerCell()
     QTRY_COMPARE(form.Fg->currentIndex().column(), 4);
     QCOMPARE(form.sheet().rows.at(0).actId, kParty);
     QCOMPARE(form.sheet().rows.at(0).amount, 500.0);
+}
+
+// A bill's date typed into its cell in digits or by the month's name, back to back or with dashes
+// or slashes, and Enter: the bill is of the date typed. A day that does not exist leaves the date
+// the cell held.
+void TstOpBalGrid::billDateTypedAtTheKeyboard_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("dashes") << "15-03-2026" << QDate(2026, 3, 15);
+    QTest::newRow("slashes") << "15/03/2026" << QDate(2026, 3, 15);
+    QTest::newRow("digits back to back") << "15032026" << QDate(2026, 3, 15);
+    QTest::newRow("month's name with dashes") << "15-Mar-2026" << QDate(2026, 3, 15);
+    QTest::newRow("no such day") << "31-04-2026" << QDate(2025, 6, 10);
+}
+
+void TstOpBalGrid::billDateTypedAtTheKeyboard()
+{
+    QFETCH(QString, keys);
+    QFETCH(QDate, date);
+    failOnEditorWarnings();
+    Env env;
+    g().cnSet1 = env.t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    // The program's key filters, as the first window it opens installs them.
+    TypeAhead::guardShortcuts();
+    MsgRecorder msgs;
+    frmOpBalDEt dlg;
+    showPartyBreakup(dlg);
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.enterCell(0, 0, "Sales Invoice");
+    dlg.enterCell(0, 2, "101");
+    dlg.enterCell(0, OpBalBreakup::GridCol::Date, "10-Jun-2025");
+    dlg.enterCell(0, 5, "1000");
+    QWidget* editor = openEditor(dlg.fg, 0, OpBalBreakup::GridCol::Date, keys.at(0).toLatin1());
+    QTest::keyClicks(editor, keys.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!editorOpen(dlg.fg));
+    QCOMPARE(dlg.breakup().bills.size(), 1);
+    QCOMPARE(dlg.breakup().bills.at(0).docDate, date);
+    QCOMPARE(msgs.count(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstOpBalGrid)

@@ -75,6 +75,8 @@ private Q_SLOTS:
     void enterOnLinesOpensTheDrillDown_data();
     void enterOnLinesOpensTheDrillDown();
     void trialWindowScreenAndFile();
+    void asOnDateTypedAtTheKeyboard_data();
+    void asOnDateTypedAtTheKeyboard();
     void trialWindowRefusalsAndFailure();
     void scheduleWithPresetGroup();
     void scheduleAsksForAGroup();
@@ -208,6 +210,57 @@ void TstTrialWindows::trialWindowScreenAndFile()
     QTRY_VERIFY(!form);
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM TBStd").toInt(), 0);
     delete screen;
+}
+
+// The As On Date typed in digits, by the month's name, back to back or with dashes or slashes, then
+// Tab and Ok: the trial balance written is the one of the date typed. A day that does not exist
+// leaves the date the window showed.
+void TstTrialWindows::asOnDateTypedAtTheKeyboard_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("asOn");
+    QTest::newRow("digits back to back") << "01022024"
+                                         << "01/02/2024";
+    QTest::newRow("dashes") << "01-02-2024"
+                            << "01/02/2024";
+    QTest::newRow("slashes, one-digit parts") << "1/2/2024"
+                                              << "01/02/2024";
+    QTest::newRow("month's name back to back") << "01Feb2024"
+                                               << "01/02/2024";
+    QTest::newRow("no such day") << "30-02-2024"
+                                 << "31/03/2024";
+}
+
+void TstTrialWindows::asOnDateTypedAtTheKeyboard()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, asOn);
+    TestDb t;
+    TrialFixture fx(t);
+    fx.open();
+    LedgerFixture::setCompany();
+    MsgRecorder boxes;
+    QPointer<rptTotBal> form = new rptTotBal;
+    form->show();
+    QApplication::setActiveWindow(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* date = form->findChild<QDateEdit*>("DTPFrDt");
+    date->setDate(QDate(2024, 3, 31));
+    form->findChild<QRadioButton*>("optFile")->setChecked(true);
+    form->findChild<QLineEdit*>("txtFileName")->setText("tb-typed.txt");
+    date->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    form->findChild<QPushButton*>("cmdOk")->click();
+    QCOMPARE(boxes.count(), 0);
+    QFile written(AppPaths::join(AppPaths::programFolder(), "tb-typed.txt"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(written.readAll());
+    const qsizetype at = text.indexOf(QLatin1String("As on Date :"));
+    QVERIFY(at >= 0);
+    QCOMPARE(text.mid(at + 12, 10), asOn);
+    form->close();
+    QTRY_VERIFY(!form);
 }
 
 void TstTrialWindows::trialWindowRefusalsAndFailure()

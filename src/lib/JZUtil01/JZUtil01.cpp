@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "LibErrorBoxes.h"
 #include "Msg.h"
+#include "TypedDate.h"
 #include "db/DataFiles.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -10,8 +11,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
-#include <QLocale>
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace JZUtil01 {
@@ -27,22 +26,6 @@ void informativeBox(const QString& tag, const QString& description, int number, 
 QString comparable(const QString& text)
 {
     return text.trimmed().toUpper();
-}
-
-// Month 1-12 from a number or an English month name (short or long); 0 when it is neither.
-int monthOf(const QString& text)
-{
-    bool isNumber = false;
-    const int n = text.toInt(&isNumber);
-    if (isNumber)
-        return n;
-    const QLocale c = QLocale::c();
-    for (int m = 1; m <= 12; ++m) {
-        if (text.compare(c.monthName(m, QLocale::ShortFormat), Qt::CaseInsensitive) == 0 ||
-            text.compare(c.monthName(m, QLocale::LongFormat), Qt::CaseInsensitive) == 0)
-            return m;
-    }
-    return 0;
 }
 
 // A day as ISO text, the way OldMst.OldToDt holds it.
@@ -124,16 +107,8 @@ QDate ParseDayMonthYear(const QString& text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return QDate();
-    static const QRegularExpression dayFirst(
-        QStringLiteral(R"(^(\d{1,2})[-/. ]+(\d{1,2}|[A-Za-z]{3,9})[-/., ]+(\d{4}|\d{2})$)"));
-    const QRegularExpressionMatch m = dayFirst.match(t);
-    QDate date;
-    if (m.hasMatch()) {
-        int year = m.captured(3).toInt();
-        if (m.captured(3).size() == 2)
-            year += year < 30 ? 2000 : 1900;
-        date = QDate(year, monthOf(m.captured(2)), m.captured(1).toInt());
-    }
+    const TypedDate::Reading r = TypedDate::read(t, true);
+    const QDate date = r.state == TypedDate::State::Complete ? r.date : QDate();
     if (!date.isValid()) {
         informativeBox(QStringLiteral("(Util-01/02) "), QStringLiteral("'%1' is not a date.").arg(t), 13,
                        QStringLiteral("Zentavo"));

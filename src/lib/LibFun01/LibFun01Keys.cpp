@@ -205,7 +205,7 @@ private:
                 return tabInList(combo, w, key == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
             return false;
         }
-        if (typingInClosedList(w, ke) || refusedInDate(w, ke))
+        if (typingInClosedList(w, ke))
             return true;
         if (auto* option = qobject_cast<QAbstractButton*>(w);
             option && !(ke->modifiers() & Qt::ShiftModifier) && w == QApplication::focusWidget() && ours(w) &&
@@ -271,32 +271,6 @@ private:
         // The box looks for a key without a key code as typed text.
         QKeyEvent space(QEvent::KeyPress, Qt::Key_unknown, ke->modifiers(), text);
         dispatchToControl(w, combo, &space);
-        ke->accept();
-        return true;
-    }
-
-    // A date box never takes letters: a word typed there (meant for the next box) is refused
-    // whole, the digits typed on with it too, so it cannot silently change the date.
-    bool refusedInDate(QWidget* w, QKeyEvent* ke)
-    {
-        auto* date = qobject_cast<QDateTimeEdit*>(controlOf(w, m_form));
-        if (!date || w != QApplication::focusWidget() || !ours(date))
-            return false;
-        // A month or day written as a name, or AM/PM, is typed in letters.
-        const QString format = date->displayFormat();
-        if (format.contains(QLatin1String("MMM")) || format.contains(QLatin1String("ddd")) ||
-            format.contains(u'a', Qt::CaseInsensitive))
-            return false;
-        const QString text = ke->text();
-        if (text.isEmpty() || !text.at(0).isPrint())
-            return false;
-        const bool inWord = m_refusedDate == date && m_refusedClock.isValid() &&
-                            m_refusedClock.elapsed() < QApplication::keyboardInputInterval();
-        if (!text.at(0).isLetter() && !inWord)
-            return false;
-        m_refusedDate = date;
-        m_refusedClock.start();
-        QApplication::beep();
         ke->accept();
         return true;
     }
@@ -415,8 +389,6 @@ private:
     // The list box a name is being typed into while its list is closed, and since its last key.
     QPointer<QComboBox> m_typedInto;
     QElapsedTimer m_typedClock;
-    QPointer<QDateTimeEdit> m_refusedDate;
-    QElapsedTimer m_refusedClock;
 };
 
 } // namespace
