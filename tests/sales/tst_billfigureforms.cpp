@@ -490,6 +490,7 @@ private Q_SLOTS:
     void inclusiveBillPlaceAfterPickUpChange();
     void lineDiscountBesideBillDiscount_data();
     void lineDiscountBesideBillDiscount();
+    void nettingFormShowsAFullPairWithCharges();
 
 private:
     TestDb m_db;
@@ -964,6 +965,53 @@ void TstBillFigureForms::lineDiscountBesideBillDiscount()
         QCOMPARE(answer, QString());
     else
         QVERIFY2(answer.startsWith(said), qPrintable(answer));
+    QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
+             qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
+}
+
+// The netting two-in-one form showing a pair the full form saved, its return posting a voucher of
+// its own, its bill of 1,000.00 with 10 % off and 4 % tax: the bill's net and what is payable as
+// stored (936.00, and 836.00 after the return's 100.00), not worked out as if the return were
+// netted off the gross; Edit is refused and nothing is written.
+void TstBillFigureForms::nettingFormShowsAFullPairWithCharges()
+{
+    const auto same = [](double a) { return a; };
+    SavedByForm::Pair pair{.prefix = QStringLiteral("TP"),
+                           .date = QDate(2024, 5, 10),
+                           .party = kFiguresParty,
+                           .product = kFiguresRice,
+                           .round = same,
+                           .returnQty = 10};
+    pair.billChange = [&same](const Entry::Profile& p, Entry::ProfileDocument& bill) {
+        ProfileDocuments::setTaxedLines(p, bill, {{kFiguresRice, 10, 100, 0}}, same);
+        Documents::ItemLine l;
+        l.qty = 10;
+        l.rate = 100;
+        l.amount = l.subTot = l.totAmount = 1000;
+        bill.footer.rates[0] = 10; // discount
+        bill.footer.rates[1] = 4;  // tax
+        bill.footer.typed = -1;
+        Entry::calcFooter(p, {l}, bill.footer, same);
+    };
+    const Entry::PairResult saved = SavedByForm::twoInOnePair(Sales::TwoInOne::Full, pair, figuresOnAccount);
+    QVERIFY2(saved.outcome == Entry::Outcome::Saved, qPrintable(saved.refusal.text));
+    const qint64 bill = saved.first.written.id;
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select DocId, DiscVal, STaxVal from SP where DocPref = 'TP' order by SPId"),
+             QString("7|100|36;11|0|0"));
+    QCOMPARE(LibRG::GetDocNetAmount(bill, g().cnYear), 936.0);
+    const QString rows = StoredBillRows::withCarried(bill);
+    const QString said =
+        figuresFormEdit(figuresForm(BillFigures::NettedTwoInOne), bill, [](Entry::VariantWindow& w) {
+            QStringList shown;
+            for (const char* name : {"LblNet", "lblSalRetAmt", "lblAmtPay"}) {
+                auto* figure = w.findChild<QLabel*>(QLatin1String(name));
+                shown << (figure ? figure->text() : QStringLiteral("?"));
+            }
+            QCOMPARE(shown, QStringList({"936.00", "100.00", "836.00"}));
+        });
+    QVERIFY2(said.startsWith(QStringLiteral("This bill holds a return with a voucher of its own,")),
+             qPrintable(said));
     QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
              qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
 }
