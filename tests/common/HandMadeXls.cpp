@@ -1,5 +1,7 @@
 #include "HandMadeXls.h"
 
+#include "HandMadeWorkbook.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -9,6 +11,9 @@
 namespace HandMadeXls {
 namespace {
 
+using HandMadeWorkbook::put16;
+using HandMadeWorkbook::put32;
+
 constexpr int kSector = 512;
 constexpr quint32 kEndOfChain = 0xFFFFFFFE;
 constexpr quint32 kFree = 0xFFFFFFFF;
@@ -16,20 +21,6 @@ constexpr quint32 kFatSector = 0xFFFFFFFD;
 // Streams shorter than this live in the compound file's small-sector stream; the workbook is made
 // at least this long so that it sits in ordinary sectors.
 constexpr int kMiniCutoff = 4096;
-
-void put16(QByteArray& out, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void put32(QByteArray& out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
 
 void putDouble(QByteArray& out, double v)
 {
@@ -120,7 +111,9 @@ QByteArray workbookStream(const QList<Cell>& cells)
     put16(codePage, 1252);
     const QByteArray name = narrow(QStringLiteral("Sheet1"));
     // The globals before the sheet's entry, padded where given.
-    const auto before = [&](const QByteArray& padding) -> QByteArray { return bof(0x0005) + record(0x0042, codePage) + padding; };
+    const auto before = [&](const QByteArray& padding) -> QByteArray {
+        return bof(0x0005) + record(0x0042, codePage) + padding;
+    };
     const auto after = [&](quint32 sheetOffset) -> QByteArray {
         QByteArray sheetEntry;
         put32(sheetEntry, sheetOffset);
@@ -193,10 +186,10 @@ bool write(const QString& path, const QList<Cell>& cells)
     put16(header, 9); // sectors of 512 bytes
     put16(header, 6); // small sectors of 64
     header.append(QByteArray(6, '\0'));
-    put32(header, 0);          // directory sectors (none counted in this version)
-    put32(header, 1);          // allocation table sectors
-    put32(header, 1);          // the directory's first sector
-    put32(header, 0);          // transactions
+    put32(header, 0); // directory sectors (none counted in this version)
+    put32(header, 1); // allocation table sectors
+    put32(header, 1); // the directory's first sector
+    put32(header, 0); // transactions
     put32(header, kMiniCutoff);
     put32(header, kEndOfChain); // no small-sector table
     put32(header, 0);
@@ -219,8 +212,8 @@ bool write(const QString& path, const QList<Cell>& cells)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    return f.write(header + fat + directory + stream) == header.size() + fat.size() + directory.size() +
-                                                          stream.size();
+    return f.write(header + fat + directory + stream) ==
+           header.size() + fat.size() + directory.size() + stream.size();
 }
 
 } // namespace HandMadeXls
