@@ -65,6 +65,9 @@ public:
 private:
     using State = Entry::DocumentState;
 
+    // The title of the window's information and error messages.
+    static const QString& infoTitle();
+
     void buildControls();
     void designGrid();
     void showVoucherFields(bool show);

@@ -8,6 +8,20 @@
 
 namespace HandMadeWorkbook {
 
+void put16(QByteArray& out, quint16 v)
+{
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+}
+
+void put32(QByteArray& out, quint32 v)
+{
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+
 namespace {
 
 quint32 handMadeCrc32(const QByteArray& data)
@@ -26,20 +40,6 @@ quint32 handMadeCrc32(const QByteArray& data)
     for (const char b : data)
         crc = table[(crc ^ quint8(b)) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
-}
-
-void handMadePut16(QByteArray& out, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void handMadePut32(QByteArray& out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
 }
 
 } // namespace
@@ -97,32 +97,32 @@ bool write(const QString& path, const QList<Part>& parts)
         const quint32 crc = handMadeCrc32(part.data);
         const QByteArray name = part.name.toUtf8();
         QByteArray header;
-        handMadePut32(header, 0x04034b50);
-        handMadePut16(header, 20);
-        handMadePut16(header, 0);
-        handMadePut16(header, part.packed ? 8 : 0);
-        handMadePut32(header, 0); // time and date
-        handMadePut32(header, crc);
-        handMadePut32(header, quint32(data.size()));
-        handMadePut32(header, quint32(part.data.size()));
-        handMadePut16(header, quint16(name.size()));
-        handMadePut16(header, 0);
+        put32(header, 0x04034b50);
+        put16(header, 20);
+        put16(header, 0);
+        put16(header, part.packed ? 8 : 0);
+        put32(header, 0); // time and date
+        put32(header, crc);
+        put32(header, quint32(data.size()));
+        put32(header, quint32(part.data.size()));
+        put16(header, quint16(name.size()));
+        put16(header, 0);
         header += name;
         QByteArray entry;
-        handMadePut32(entry, 0x02014b50);
-        handMadePut16(entry, 20);
-        handMadePut16(entry, 20);
-        handMadePut16(entry, 0);
-        handMadePut16(entry, part.packed ? 8 : 0);
-        handMadePut32(entry, 0);
-        handMadePut32(entry, crc);
-        handMadePut32(entry, quint32(data.size()));
-        handMadePut32(entry, quint32(part.data.size()));
-        handMadePut16(entry, quint16(name.size()));
-        handMadePut32(entry, 0); // extra and comment lengths
-        handMadePut32(entry, 0); // disk, internal attributes
-        handMadePut32(entry, 0); // external attributes
-        handMadePut32(entry, offset);
+        put32(entry, 0x02014b50);
+        put16(entry, 20);
+        put16(entry, 20);
+        put16(entry, 0);
+        put16(entry, part.packed ? 8 : 0);
+        put32(entry, 0);
+        put32(entry, crc);
+        put32(entry, quint32(data.size()));
+        put32(entry, quint32(part.data.size()));
+        put16(entry, quint16(name.size()));
+        put32(entry, 0); // extra and comment lengths
+        put32(entry, 0); // disk, internal attributes
+        put32(entry, 0); // external attributes
+        put32(entry, offset);
         entry += name;
         directory += entry;
         if (file.write(header) != header.size() || file.write(data) != data.size())
@@ -130,13 +130,13 @@ bool write(const QString& path, const QList<Part>& parts)
         offset += quint32(header.size() + data.size());
     }
     QByteArray end;
-    handMadePut32(end, 0x06054b50);
-    handMadePut32(end, 0);
-    handMadePut16(end, quint16(parts.size()));
-    handMadePut16(end, quint16(parts.size()));
-    handMadePut32(end, quint32(directory.size()));
-    handMadePut32(end, offset);
-    handMadePut16(end, 0);
+    put32(end, 0x06054b50);
+    put32(end, 0);
+    put16(end, quint16(parts.size()));
+    put16(end, quint16(parts.size()));
+    put32(end, quint32(directory.size()));
+    put32(end, offset);
+    put16(end, 0);
     return file.write(directory) == directory.size() && file.write(end) == end.size();
 }
 

@@ -28,4 +28,8 @@ QByteArray row(int number, const QStringList& cells);
 // Writes the archive of the parts; false when the file could not be written.
 bool write(const QString& path, const QList<Part>& parts);
 
+// A number appended in little-endian order, as the archive and the older binary workbook keep them.
+void put16(QByteArray& out, quint16 v);
+void put32(QByteArray& out, quint32 v);
+
 } // namespace HandMadeWorkbook

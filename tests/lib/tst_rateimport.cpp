@@ -1,5 +1,6 @@
 // Rate import from "Product List.xls": the FreeXL reader on a real workbook, and the import on rows.
 #include "Globals.h"
+#include "HandMadeXls.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -11,6 +12,8 @@
 
 using mdlExcelFileRates::ImportResult;
 using XlsReader::Row;
+
+Q_DECLARE_METATYPE(HandMadeXls::Cell)
 
 namespace {
 
@@ -74,6 +77,8 @@ private Q_SLOTS:
     void rangeAndMissingFile();
     void errorRollsBackEverything();
     void cancelRollsBack();
+    void xlsSheetRunningPastTheList_data();
+    void xlsSheetRunningPastTheList();
 };
 
 void TstRateImport::readerReadsTheFirstSheet()
@@ -248,6 +253,56 @@ void TstRateImport::cancelRollsBack()
     QCOMPARE(r.imported, 0);
     QCOMPARE(f.rates(), 0);
     QVERIFY(progress.finished);
+}
+
+// An .xls list whose sheet runs on past its last product: rows after it formatted but empty, or
+// holding a text of blanks. The reader gives no row after the last row holding data, and the import
+// reads the whole list and names no row as left unread.
+void TstRateImport::xlsSheetRunningPastTheList_data()
+{
+    using HandMadeXls::Cell;
+    QTest::addColumn<QList<Cell>>("after"); // the cells after the list
+    QTest::newRow("formatted rows") << QList<Cell>{
+        HandMadeXls::formatted(5, 0), HandMadeXls::formatted(5, 12), HandMadeXls::formatted(40, 1)};
+    QTest::newRow("a text of one blank") << QList<Cell>{HandMadeXls::text(6, 0, QStringLiteral(" "))};
+    QTest::newRow("a text of blanks after formatted rows")
+        << QList<Cell>{HandMadeXls::formatted(5, 0), HandMadeXls::text(9, 1, QStringLiteral("   "))};
+}
+
+void TstRateImport::xlsSheetRunningPastTheList()
+{
+    using HandMadeXls::Cell;
+    QFETCH(QList<Cell>, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Product List.xls"));
+    QVERIFY(HandMadeXls::write(
+        path,
+        QList<Cell>{
+            HandMadeXls::text(1, 0, QStringLiteral("Code")), HandMadeXls::text(1, 1, QStringLiteral("Name")),
+            HandMadeXls::text(2, 0, QStringLiteral("P001")), HandMadeXls::text(2, 1, QStringLiteral("Soap")),
+            HandMadeXls::number(2, 12, 20), HandMadeXls::text(3, 0, QStringLiteral("P002")),
+            HandMadeXls::text(3, 1, QStringLiteral("Oil")), HandMadeXls::number(3, 12, 84),
+            HandMadeXls::text(4, 0, QStringLiteral("P005")), HandMadeXls::text(4, 1, QStringLiteral("Sugar")),
+            HandMadeXls::number(4, 12, 41.5)} +
+            after));
+    QString error;
+    const QList<Row> rows = XlsReader::readFirstSheet(path, 2, 100, &error, mdlExcelFileRates::kRateColumns);
+    QCOMPARE(error, QString());
+    QStringList read;
+    for (const Row& r : rows)
+        read << QStringLiteral("%1:%2|%3").arg(r.number).arg(r.cell(0).toString(), r.cell(12).toString());
+    QCOMPARE(read, (QStringList{"2:P001|20", "3:P002|84", "4:P005|41.5"}));
+    RateImportFixture f;
+    MsgRecorder rec;
+    const ImportResult r =
+        mdlExcelFileRates::ImportRatesFromSheet(path, mdlExcelFileRates::ByCode, 2, 100, f.m, nullptr);
+    QVERIFY(r.ok);
+    QCOMPARE(r.summary(), QString("Imported: 3, already on record: 0, without a rate: 0, not found: 0"));
+    QCOMPARE(r.rowsInRange, 3);
+    QCOMPARE(r.stopText(), QString());
+    // The range goes on past the list: the empty key after its last row ends the import.
+    QCOMPARE(rec.count(), 1);
+    QCOMPARE(rec.last().text, QString("There is no record to import"));
 }
 
 ZENTAVO_TEST_MAIN(TstRateImport)

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void deleteRefusesReservedAndMissingYearFile();
     void deleteLooksAgainUnderItsLock_data();
     void deleteLooksAgainUnderItsLock();
+    void deleteHoldsTheYearFilesItLookedAt_data();
+    void deleteHoldsTheYearFilesItLookedAt();
     void addPartyOnTheFly();
     void addPartyAsksBeforeDroppingAnEdit();
     void searchAndKeyboard();
@@ -724,6 +726,55 @@ void TstAccounts::deleteLooksAgainUnderItsLock()
     }
     QSqlDatabase::removeDatabase(otherYearName);
     QSqlDatabase::removeDatabase(otherSetName);
+}
+
+// Once the delete has looked at the year files again under its lock, no other PC begins a write on
+// any of them until the delete has committed: neither on the open year's file nor on a year file the
+// look opened itself. Afterwards the files are free again.
+void TstAccounts::deleteHoldsTheYearFilesItLookedAt_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the open year's file") << "Y1_1.sdb";
+    QTest::newRow("a year file the look opened") << "Y1_2.sdb";
+}
+
+void TstAccounts::deleteHoldsTheYearFilesItLookedAt()
+{
+    QFETCH(QString, file);
+    AccountFixture f;
+    f.addYear(1, kYear1, "Y1_1.sdb");
+    f.addYear(2, kYear2, "Y1_2.sdb");
+    db::close(f.files.path("Y1_2.sdb"));
+    f.addAccount(40, "Kiran Traders", 4);
+    const QString otherName = QStringLiteral("accounts-held-year");
+    {
+        // The other PC's connection, which gives up at once on a locked file.
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", otherName);
+        other.setDatabaseName(f.files.path(file));
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec("PRAGMA busy_timeout = 0"));
+        bool looked = false;
+        bool beganMeanwhile = true;
+        const AccountStore::Removal r = AccountStore::remove(f.masters, 40, [&](AccountInUse::Hold& hold) {
+            const AccountInUse::Result use =
+                AccountInUse::check(40, 1, f.sys, f.masters, f.settings, g().strDataPath, &hold);
+            looked = true;
+            QSqlQuery q(other);
+            beganMeanwhile = q.exec("BEGIN IMMEDIATE");
+            if (beganMeanwhile)
+                q.exec("ROLLBACK");
+            return use;
+        });
+        QVERIFY(looked);
+        QVERIFY(!beganMeanwhile);
+        QVERIFY(r.removed);
+        QCOMPARE(f.count("ActMst", "ActId = 40"), 0);
+        QSqlQuery q(other);
+        QVERIFY(q.exec("BEGIN IMMEDIATE"));
+        QVERIFY(q.exec("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(otherName);
 }
 
 void TstAccounts::addPartyOnTheFly()

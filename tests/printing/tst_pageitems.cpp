@@ -49,6 +49,8 @@ private Q_SLOTS:
     void pagesShareTheirLooks();
     void repeatedTextsShareTheirCharacters();
     void aLayoutKeepsEachLookOnce();
+    void underlineKeptApart_data();
+    void underlineKeptApart();
 };
 
 void TstPageItems::readBackAsAdded_data()
@@ -109,6 +111,39 @@ void TstPageItems::readBackAsAdded()
     for (const DrawItem& i : page)
         comparePageItem(i, added.at(n++));
     QCOMPARE(n, added.size());
+}
+
+// Two texts of one place, size and font, one of them underlined: each keeps its own underline,
+// whichever of them comes first, on a page and on the next page of the document.
+void TstPageItems::underlineKeptApart_data()
+{
+    QTest::addColumn<bool>("underlinedFirst");
+    QTest::newRow("the underlined text first") << true;
+    QTest::newRow("the plain text first") << false;
+}
+
+void TstPageItems::underlineKeptApart()
+{
+    QFETCH(bool, underlinedFirst);
+    DrawItem plain = pageItemsText(QRectF(10, 20, 60, 6), QStringLiteral("Velmora Traders"));
+    plain.size = 14;
+    plain.bold = true;
+    DrawItem underlined = plain;
+    underlined.text = QStringLiteral("Tax Invoice");
+    underlined.underline = true;
+    const QList<DrawItem> added =
+        underlinedFirst ? QList<DrawItem>{underlined, plain} : QList<DrawItem>{plain, underlined};
+    const auto looks = std::make_shared<ItemLooks>();
+    ReportPage first(looks), second(looks);
+    for (const DrawItem& i : added) {
+        first.add(i);
+        second.add(i);
+    }
+    for (const ReportPage* page : {&first, &second}) {
+        QCOMPARE(page->size(), 2);
+        comparePageItem(page->at(0), added.at(0));
+        comparePageItem(page->at(1), added.at(1));
+    }
 }
 
 // The pages of a document keep their looks in one table; a look added by a later page leaves the

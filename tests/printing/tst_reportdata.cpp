@@ -265,6 +265,8 @@ private Q_SLOTS:
     void tablesOfOneFileAfterAnother();
     void linksInMemoryMeetAsTheyCompare_data();
     void linksInMemoryMeetAsTheyCompare();
+    void linkOnTwoColumnsInMemoryMeetsNoNull();
+    void linkOfTextToANumberColumnHoldingText();
     void linkedRowsSortedFromTheOrderRead_data();
     void linkedRowsSortedFromTheOrderRead();
     void sortedAsValuesCompare_data();
@@ -908,6 +910,49 @@ void TstReportData::linksInMemoryMeetAsTheyCompare()
     db::execBatch(year, "INSERT INTO Line VALUES (?, ?, ?)", line);
     db::execBatch(year, "INSERT INTO Doc VALUES (?, ?)", doc);
     QCOMPARE(productLinesPartiesReport(t, QString()), rows);
+}
+
+// Documents kept in a file of their own link to their lines in memory on two columns, the document
+// and its kind: a line whose kind is Null meets no document, not even one whose kind is Null too,
+// as SQL compares a Null.
+void TstReportData::linkOnTwoColumnsInMemoryMeetsNoNull()
+{
+    TestDb t;
+    QSqlDatabase masters = t.plain("M1.sdb", {"CREATE TABLE Prd (PrdId INTEGER, PrdName TEXT)"});
+    db::execBatch(masters, "INSERT INTO Prd VALUES (?, ?)", {{1, "Rice"}, {2, "Salt"}});
+    QSqlDatabase year =
+        t.plain("Y1.sdb", {"CREATE TABLE Line (LineId INTEGER, PrdId INTEGER, DocId INTEGER, Kind INTEGER)"});
+    db::execBatch(year, "INSERT INTO Line VALUES (?, ?, ?, ?)",
+                  {{1, 1, 10, 1}, {2, 2, 10, QVariant()}, {3, 1, 11, 2}});
+    QSqlDatabase docs = t.plain("D1.sdb", {"CREATE TABLE Doc (DocId INTEGER, Kind INTEGER, Party TEXT)"});
+    db::execBatch(docs, "INSERT INTO Doc VALUES (?, ?, ?)",
+                  {{10, 1, "Asha"}, {10, QVariant(), "Nobody"}, {11, 2, "Bharat"}});
+    const ReportTemplate tpl = ReportTemplate::parse(
+        "table Prd\ntable Line link Line.PrdId = Prd.PrdId\n"
+        "table Doc left-link Doc.DocId = Line.DocId left-link Doc.Kind = Line.Kind\n"
+        "band detail 5\n  text 0 0 20 5 : {Prd.PrdName} & {Line.LineId} & {Doc.Party}\n",
+        "inline.rpt");
+    ReportRequest rq;
+    rq.setDataFile(0, t.path("M1.sdb"));
+    rq.setDataFile(1, t.path("Y1.sdb"));
+    rq.setDataFile(2, t.path("D1.sdb"));
+    QCOMPARE(productLinesParties(loadReportData(tpl, rq, nullptr, ReportColumns::Named)),
+             QStringList({"Rice|1|Asha", "Rice|3|Bharat", "Salt|2|-"}));
+}
+
+// Lines and their documents in one file, the document's key kept as text and the line's declared a
+// number but holding texts: the link meets as a link in memory does (trimmed and without case),
+// not as SQLite would compare the two columns.
+void TstReportData::linkOfTextToANumberColumnHoldingText()
+{
+    TestDb t;
+    QSqlDatabase masters = t.plain("M1.sdb", {"CREATE TABLE Prd (PrdId INTEGER, PrdName TEXT)"});
+    db::execBatch(masters, "INSERT INTO Prd VALUES (?, ?)", {{1, "Rice"}, {2, "Salt"}, {3, "Tea"}});
+    QSqlDatabase year = t.plain("Y1.sdb", {"CREATE TABLE Line (LineId INTEGER, PrdId INTEGER, DocId INTEGER)",
+                                           "CREATE TABLE Doc (DocId TEXT, Party TEXT)"});
+    db::execBatch(year, "INSERT INTO Line VALUES (?, ?, ?)", {{1, 2, "ab1"}, {2, 3, "x"}, {3, 1, "ab2"}});
+    db::execBatch(year, "INSERT INTO Doc VALUES (?, ?)", {{"AB1 ", "Asha"}, {" X", "Bharat"}});
+    QCOMPARE(productLinesPartiesReport(t, QString()), QStringList({"Salt|1|Asha", "Tea|2|Bharat"}));
 }
 
 // Lines linked to their products come product by product, though their keys are all of the lines'

@@ -272,6 +272,8 @@ void TstReportExpr::functions_data()
     // Arithmetic on columns takes their figures; a text that is no figure is 0.
     QTest::newRow("arithmetic on a column, rounded") << "ToText(Round({TmpRpt.Amount} * 3 - 0.25 - -1, 1), 1)"
                                                      << "752.3";
+    QTest::newRow("arithmetic rounded without decimals") << "ToText(Round({TmpRpt.Amount} * 3 - 0.25), 1)"
+                                                         << "751.0";
     QTest::newRow("arithmetic on a text") << "ToText(1 - {TmpRpt.Party} * 2, 0)"
                                           << "1";
     QTest::newRow("len") << "ToText(Len({TmpRpt.Party}), 0)"
@@ -335,6 +337,7 @@ void TstReportExpr::numbersAsPrinted_data()
     QTest::newRow("a half up") << 2.675 << 2 << "2.68";
     QTest::newRow("a negative half") << -1.005 << 2 << "-1.01";
     QTest::newRow("no decimals") << -0.5 << 0 << "-1";
+    QTest::newRow("a negative above minus one") << -0.25 << 2 << "-0.25";
     QTest::newRow("whole figure with decimals") << 5.0 << 3 << "5.000";
     QTest::newRow("six decimals") << 12.3456785 << 6 << "12.345679";
     QTest::newRow("seven decimals") << 0.00000015 << 7 << "0.0000002";

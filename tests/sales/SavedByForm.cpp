@@ -29,8 +29,9 @@ Entry::PairResult twoInOnePair(Sales::TwoInOne form, const Pair& pair, const Ent
     ProfileDocuments::setTaxedLines(p, bill, {{pair.product, 3, 70, 0}}, pair.round);
     if (pair.billChange)
         pair.billChange(p, bill);
-    const Entry::ProfileDocument carried = ProfileDocuments::document(
-        *p.attached, pair.prefix, 1, pair.date, pair.party, {.count = 1, .qty = 1, .product = pair.product});
+    const Entry::ProfileDocument carried =
+        ProfileDocuments::document(*p.attached, pair.prefix, 1, pair.date, pair.party,
+                                   {.count = 1, .qty = pair.returnQty, .product = pair.product});
     if (form == Sales::TwoInOne::Netted) {
         // The netting form's footer takes the return off the bill's gross: 210.00 less 10.00.
         Documents::ItemLine l;

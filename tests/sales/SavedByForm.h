@@ -26,6 +26,7 @@ struct Pair
     qint64 party = 0;
     qint64 product = 0;
     std::function<double(double)> round; // the net's rounding
+    double returnQty = 1;                // the return's one line, at 10.00
     // What the bill holds besides, put in after its line and before any netting.
     std::function<void(const Entry::Profile&, Entry::ProfileDocument&)> billChange;
 };

@@ -9,6 +9,7 @@
 #include "BillParts.h"
 #include "BillWise.h"
 #include "CashMemoProfile.h"
+#include "CompanySettings.h"
 #include "Dialogs.h"
 #include "EntryFormSetting.h"
 #include "FrmBilAdjDoc.h"
@@ -168,17 +169,12 @@ bool figuresWindowWrites(const BillFigures::Figure& f)
 // rice at 100.00 holding the one figure at 10 %, 10.00, under the window's settings that show it
 // (its line's tax with the tax on each line, the second discount with its columns shown, the
 // admin charge with the tax on each line at rates that hold it, inside the 100.00); its key.
-qint64 figuresSavedBill(const QString& prefix, const BillFigures::Figure& f)
+// The sales window's credit bill to the party under prefix, number 1, of the 10th of May, before
+// its lines and figures.
+SalesSave::Document figuresWindowDocument(const QString& prefix)
 {
-    const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
     SalesSave::Document doc;
     doc.docId = Sales::kSalesInvoice;
-    const bool adminCharge = f.part == BillFigures::Part::AdminCharge;
-    doc.settings.intTaxPlace = f.part == BillFigures::Part::LineTax || adminCharge ? 2 : 1;
-    if (adminCharge)
-        doc.settings.intTaxPickMode = 3;
-    if (f.part == BillFigures::Part::SecondLineDiscount)
-        doc.settings.intShowDisc2 = 1;
     doc.header.prefix = prefix;
     doc.header.docNo = 1;
     doc.header.date = QDate(2024, 5, 10);
@@ -187,9 +183,22 @@ qint64 figuresSavedBill(const QString& prefix, const BillFigures::Figure& f)
     doc.header.partyId = kFiguresParty;
     doc.header.partyName = QStringLiteral("Gupta Stores");
     doc.header.salesAccountId = 2;
-    QStringList line = SalesSaveFixture::line(1, kFiguresRice, 1, 100);
     doc.footer.gross = 100;
     doc.footer.taxKind = QStringLiteral("1");
+    return doc;
+}
+
+qint64 figuresSavedBill(const QString& prefix, const BillFigures::Figure& f)
+{
+    const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
+    SalesSave::Document doc = figuresWindowDocument(prefix);
+    const bool adminCharge = f.part == BillFigures::Part::AdminCharge;
+    doc.settings.intTaxPlace = f.part == BillFigures::Part::LineTax || adminCharge ? 2 : 1;
+    if (adminCharge)
+        doc.settings.intTaxPickMode = 3;
+    if (f.part == BillFigures::Part::SecondLineDiscount)
+        doc.settings.intShowDisc2 = 1;
+    QStringList line = SalesSaveFixture::line(1, kFiguresRice, 1, 100);
     switch (f.part) {
     case BillFigures::Part::LineDiscount:
         SalesSaveFixture::set(line, SalesGrid::kDiscRate, 10);
@@ -248,9 +257,31 @@ qint64 figuresSavedBill(const QString& prefix, const BillFigures::Figure& f)
     return SalesSaveStore::save(cn, doc, Entry::sessionContext(), figuresOnAccount).spId;
 }
 
+// The sales window's bill saved while the company's rates held the tax (tax pick-up 3, the tax on
+// each line): 1 rice at 100.00 holding its tax at 10 %, 10.00, and an admin charge of 5.00, both
+// inside the 100.00; its key.
+qint64 figuresInclusiveBill(const QString& prefix)
+{
+    const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
+    SalesSave::Document doc = figuresWindowDocument(prefix);
+    doc.settings.intTaxPlace = 2;
+    doc.settings.intTaxPickMode = InclusiveTax::kTaxPickUpInclusive;
+    QStringList line = SalesSaveFixture::line(1, kFiguresRice, 1, 100);
+    SalesSaveFixture::set(line, SalesGrid::kTaxRate, 10);
+    SalesSaveFixture::set(line, SalesGrid::kTaxValue, 10);
+    SalesSaveFixture::set(line, SalesGrid::kAdminCharge, 5);
+    line[SalesGrid::kTaxTypeId] = QStringLiteral("1");
+    doc.footer.lineTaxTotal = 10;
+    doc.footer.net = 100;
+    doc.lines << line;
+    doc.footer.totalQty = 1;
+    return SalesSaveStore::save(cn, doc, Entry::sessionContext(), figuresOnAccount).spId;
+}
+
 // The bill as the classic form saves it on the date: 1 rice at 100.00 less 10 % off the line, 10.00,
-// which the form nets into the sales account's line (net 90.00); its key.
-qint64 figuresClassicBill(const QString& prefix, const QDate& date)
+// which the form nets into the sales account's line (net 90.00), less the bill's discount typed as a
+// value where given; its key.
+qint64 figuresClassicBill(const QString& prefix, const QDate& date, double billDiscount = 0)
 {
     const Entry::Profile p = Sales::salesBillProfile();
     Entry::ProfileDocument d = ProfileDocuments::document(p, prefix, 1, date, kFiguresParty,
@@ -267,6 +298,12 @@ qint64 figuresClassicBill(const QString& prefix, const QDate& date)
     l.discRate = l.discValue = 10;
     l.subTot = l.totAmount = 90;
     d.footer.typed = -1;
+    if (billDiscount > 0) {
+        for (qsizetype i = 0; i < p.footer.size(); ++i)
+            if (p.footer[i].kind == Entry::ChargeKind::Discount)
+                d.footer.typed = int(i);
+        d.footer.values[d.footer.typed] = billDiscount;
+    }
     Entry::calcFooter(p, {l}, d.footer);
     d.taxKind = 1;
     return SavedByForm::bill(p, d, figuresOnAccount);
@@ -455,6 +492,10 @@ private Q_SLOTS:
     void figureInTheWindow();
     void lineDiscountWithoutAnAccount_data();
     void lineDiscountWithoutAnAccount();
+    void inclusiveBillPlaceAfterPickUpChange();
+    void lineDiscountBesideBillDiscount_data();
+    void lineDiscountBesideBillDiscount();
+    void nettingFormShowsAFullPairWithCharges();
 
 private:
     TestDb m_db;
@@ -862,6 +903,120 @@ void TstBillFigureForms::lineDiscountWithoutAnAccount()
                              : figuresFormEdit(figuresForm(BillFigures::Form(form)), bill);
     QCOMPARE(said, QString());
     QCOMPARE(TestData::rowsText(g().cnYear, posted, {bill}), QString("|90"));
+    QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
+             qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
+}
+
+// A bill the sales window saved while the company's rates held the tax keeps that reading after the
+// company's pick-up is set back to 1: the classic form, which has no place for its lines' tax,
+// sends the operator to the Sales Invoice window, which shows the bill by its own reading.
+void TstBillFigureForms::inclusiveBillPlaceAfterPickUpChange()
+{
+    figuresChooseWindow(2, false);
+    const CompanySettings::Strings before = CompanySettings::current();
+    // The company's pick-up as the company settings window stores it.
+    const auto pickUp = [](int taxPickUp) {
+        CompanySettings::Strings company = CompanySettings::current();
+        company.put(CompanySettings::TaxPickUp, QString::number(taxPickUp));
+        CompanySettings::save(g().cnSys, g().intCompId, company);
+    };
+    pickUp(InclusiveTax::kTaxPickUpInclusive);
+    const qint64 bill = figuresInclusiveBill(QStringLiteral("P1"));
+    QVERIFY(bill > 0);
+    pickUp(1);
+    QCOMPARE(LibRG::GetDocNetAmount(bill, g().cnYear), 100.0);
+    const QString said = figuresFormEdit(Sales::salesBillProfile(), bill);
+    CompanySettings::save(g().cnSys, g().intCompId, before);
+    QVERIFY2(said.startsWith(QStringLiteral("This bill holds ")), qPrintable(said));
+    QCOMPARE(said.section(QStringLiteral("Please edit it in "), 1).section(QLatin1Char('.'), 0, 0),
+             QString("the Sales Invoice window"));
+}
+
+// The classic form's bill with 10 % off its line and a bill discount of 5.00, where the posting
+// definition gives the discount an account: the voucher's discount line holds only the bill's 5.00
+// (the form nets the line's into the sales account's line). The classic form holds it and writes
+// every row back; the sales window, which posts the lines' discount apart, refuses it.
+void TstBillFigureForms::lineDiscountBesideBillDiscount_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("classic form") << int(BillFigures::Classic) << "";
+    QTest::newRow("sales window") << int(BillFigures::NoForm)
+                                  << "This bill holds a discount on its lines posted with the sales,";
+}
+
+void TstBillFigureForms::lineDiscountBesideBillDiscount()
+{
+    QFETCH(int, form);
+    QFETCH(QString, said);
+    static int rowNumber = 0;
+    const QString prefix = QStringLiteral("B%1").arg(++rowNumber);
+    const qint64 bill = figuresClassicBill(prefix, QDate(2024, 5, 10), 5.0);
+    QVERIFY(bill > 0);
+    QCOMPARE(LibRG::GetDocNetAmount(bill, g().cnYear), 85.0);
+    const char* posted =
+        "select f.ActId, f.Amt from File2 f join MdlsDefM m on m.EngnFrTrnId = f.File1Id and m.EngnId = 1 "
+        "and m.MdlId = 2 where m.MdlFrTrnId = ? order by f.File2Id";
+    QCOMPARE(TestData::rowsText(g().cnYear, posted, {bill}), QString("2|90;300|5"));
+    const QString rows = StoredBillRows::withCarried(bill);
+    QString answer;
+    if (form == BillFigures::NoForm) {
+        figuresChooseWindow(2, false);
+        answer = figuresWindowEdit(m_db, bill);
+    } else {
+        answer = figuresFormEdit(figuresForm(BillFigures::Form(form)), bill);
+    }
+    if (said.isEmpty())
+        QCOMPARE(answer, QString());
+    else
+        QVERIFY2(answer.startsWith(said), qPrintable(answer));
+    QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
+             qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
+}
+
+// The netting two-in-one form showing a pair the full form saved, its return posting a voucher of
+// its own, its bill of 1,000.00 with 10 % off and 4 % tax: the bill's net and what is payable as
+// stored (936.00, and 836.00 after the return's 100.00), not worked out as if the return were
+// netted off the gross; Edit is refused and nothing is written.
+void TstBillFigureForms::nettingFormShowsAFullPairWithCharges()
+{
+    const auto same = [](double a) { return a; };
+    SavedByForm::Pair pair{.prefix = QStringLiteral("TP"),
+                           .date = QDate(2024, 5, 10),
+                           .party = kFiguresParty,
+                           .product = kFiguresRice,
+                           .round = same,
+                           .returnQty = 10};
+    pair.billChange = [&same](const Entry::Profile& p, Entry::ProfileDocument& bill) {
+        ProfileDocuments::setTaxedLines(p, bill, {{kFiguresRice, 10, 100, 0}}, same);
+        Documents::ItemLine l;
+        l.qty = 10;
+        l.rate = 100;
+        l.amount = l.subTot = l.totAmount = 1000;
+        bill.footer.rates[0] = 10; // discount
+        bill.footer.rates[1] = 4;  // tax
+        bill.footer.typed = -1;
+        Entry::calcFooter(p, {l}, bill.footer, same);
+    };
+    const Entry::PairResult saved = SavedByForm::twoInOnePair(Sales::TwoInOne::Full, pair, figuresOnAccount);
+    QVERIFY2(saved.outcome == Entry::Outcome::Saved, qPrintable(saved.refusal.text));
+    const qint64 bill = saved.first.written.id;
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select DocId, DiscVal, STaxVal from SP where DocPref = 'TP' order by SPId"),
+             QString("7|100|36;11|0|0"));
+    QCOMPARE(LibRG::GetDocNetAmount(bill, g().cnYear), 936.0);
+    const QString rows = StoredBillRows::withCarried(bill);
+    const QString said =
+        figuresFormEdit(figuresForm(BillFigures::NettedTwoInOne), bill, [](Entry::VariantWindow& w) {
+            QStringList shown;
+            for (const char* name : {"LblNet", "lblSalRetAmt", "lblAmtPay"}) {
+                auto* figure = w.findChild<QLabel*>(QLatin1String(name));
+                shown << (figure ? figure->text() : QStringLiteral("?"));
+            }
+            QCOMPARE(shown, QStringList({"936.00", "100.00", "836.00"}));
+        });
+    QVERIFY2(said.startsWith(QStringLiteral("This bill holds a return with a voucher of its own,")),
+             qPrintable(said));
     QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
              qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
 }

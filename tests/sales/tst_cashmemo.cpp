@@ -2,6 +2,7 @@
 // discounts and taxes inside the total, the other charges on the total before tax), and the grid
 // at the keyboard: products by name, the line filled, the rate levels on F3, the tax kind of each
 // line and an emptied line taken away.
+#include "BillPrintCodes.h"
 #include "CashMemoLine.h"
 #include "CashMemoProfile.h"
 #include "CompanySettings.h"
@@ -166,6 +167,7 @@ private Q_SLOTS:
     void partyTypedThenF12();
     void textModePrintsTheMemo_data();
     void textModePrintsTheMemo();
+    void layoutWithoutTheMemoRefused();
     void editLocked();
     void seriesAndDelete();
     void deleteThatFailsInItsOwnBox();
@@ -1063,6 +1065,33 @@ void TstCashMemo::textModePrintsTheMemo()
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(out.readAll(), got);
     }
+}
+
+// A text layout with no section for the memo (a customer's 8x6 tax invoice, "20"), which the
+// format setting never offers for the memo: the memo's text print refuses it, naming where to
+// choose a layout, and sends the printer nothing.
+void TstCashMemo::layoutWithoutTheMemoRefused()
+{
+    QTemporaryDir folder;
+    const QString printerFile = QDir(folder.path()).filePath(QStringLiteral("printer.out"));
+    Globals& s = g();
+    db::exec(s.cnSet, "delete from PrintSet");
+    db::exec(s.cnSet, "insert into PrintSet (NewId, PrintName, LocFldr) values (1, ?, ?)",
+             {printerFile, folder.path()});
+    const auto restore = qScopeGuard([&s] { db::exec(s.cnSet, "delete from PrintSet"); });
+    TestData::Year(s.cnYear).document(TestData::Doc(5, "LS", 1)
+                                          .date("2024-04-20")
+                                          .party(1)
+                                          .line(TestData::Line(kCashMemoSugar, 1).rate(50)));
+    const qint64 id =
+        db::scalar(s.cnYear, "select SPId from SP where DocId = 5 and DocPref = 'LS'", {}).toLongLong();
+    MsgRecorder answers;
+    QCOMPARE(int(BillPrintCodes::printText(BillPrintCodes::Table::Sales, 5, id, QStringLiteral("20"))),
+             int(TextBill::Outcome::Refused));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text, TextBill::kindNotPrintedText());
+    QVERIFY(!QFile::exists(printerFile));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({}));
 }
 
 // The company's edit lock: Edit is never shown and Alt+E is refused with its reason.

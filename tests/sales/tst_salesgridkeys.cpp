@@ -526,8 +526,8 @@ private Q_SLOTS:
     }
 
     // F5 on the quantity, the break-up typed and OK pressed while another PC holds the shared work
-    // file's write lock: the collision message, the dialog still open with its rows and nothing
-    // written; OK again once the lock is gone saves them, and the line takes their totals.
+    // file's write lock: the collision message, the dialog still open (shown, not closed) with its
+    // rows and nothing written; OK again once the lock is gone saves them, and the line takes their totals.
     void quantityBreakUpMeetsALockedWorkFile()
     {
         MsgRecorder msgs;
@@ -538,6 +538,8 @@ private Q_SLOTS:
         const QString otherPc = QStringLiteral("pack-other-pc");
         QStringList afterLockedOk;
         Dialogs::answer(QStringLiteral("FrmPackQty"), [&](QDialog& d) {
+            // On screen, as the operator has it.
+            d.show();
             auto* pack = qobject_cast<FrmPackQty*>(&d);
             pack->rows()->appendLine({QString(), QStringLiteral("3"), QStringLiteral("50")});
             pack->rows()->appendLine({QString(), QStringLiteral("2"), QStringLiteral("25")});
@@ -556,7 +558,7 @@ private Q_SLOTS:
             afterLockedOk
                 << msgs.last().text << msgs.last().title
                 << QString::number(int(d.result() == QDialog::Accepted))
-                << QString::number(pack->rows()->lineCount())
+                << QString::number(int(d.isVisible())) << QString::number(pack->rows()->lineCount())
                 << QString::number(
                        db::scalar(g().cnWork, QStringLiteral("select count(*) from SpDetQty")).toInt());
             ok->click();
@@ -565,9 +567,10 @@ private Q_SLOTS:
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_F5);
         gridKeysSettle();
-        QCOMPARE(afterLockedOk, QStringList({QString(db::kCollisionMessage),
-                                             QStringLiteral("Help message - Save bill after some time"),
-                                             QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("0")}));
+        QCOMPARE(afterLockedOk,
+                 QStringList({QString(db::kCollisionMessage),
+                              QStringLiteral("Help message - Save bill after some time"), QStringLiteral("0"),
+                              QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")}));
         QCOMPARE(msgs.last().text, QStringLiteral("Record saved."));
         QCOMPARE(form->rows()->text(0, SalesGrid::kQty1), QStringLiteral("5.00"));
         QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("200.00"));

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void eachFigureMovesEveryNet();
     void schemaColumnsAllNamed_data();
     void schemaColumnsAllNamed();
+    void billWithoutLinesNetsNothing_data();
+    void billWithoutLinesNetsNothing();
 };
 
 namespace {
@@ -48,6 +50,15 @@ qint64 billFiguresBill(const QSqlDatabase& year, const BillFigures::Figure& f, b
     d.line(line);
     TestData::Year(year).document(d);
     return 1;
+}
+
+// The company's year file, open as the session's.
+QSqlDatabase billFiguresYear(TestDb& t)
+{
+    Globals& s = g();
+    s.intCompId = 1;
+    s.intYearId = 2;
+    return t.make(QStringLiteral("T1_2.sdb"), db::FileKind::Year);
 }
 
 } // namespace
@@ -74,10 +85,7 @@ void TstBillFigures::eachFigureMovesEveryNet()
     QFETCH(bool, inside);
     QFETCH(double, moved);
     TestDb t;
-    const QSqlDatabase year = t.make(QStringLiteral("T1_2.sdb"), db::FileKind::Year);
-    Globals& s = g();
-    s.intCompId = 1;
-    s.intYearId = 2;
+    const QSqlDatabase year = billFiguresYear(t);
     const qint64 bill = billFiguresBill(year, BillFigures::figures().at(figure), inside);
     QCOMPARE(LibRG::GetDocNetAmount(bill, year), moved);
     QCOMPARE(Reprocess::counterNet(year, bill), moved);
@@ -130,6 +138,32 @@ void TstBillFigures::schemaColumnsAllNamed()
         if (!columns.contains(n))
             ghosts << n;
     QCOMPARE(ghosts, QStringList());
+}
+
+// A bill saved without lines is no sale, whatever its header was left holding: its net and the
+// amount a merge posts for it are nothing.
+void TstBillFigures::billWithoutLinesNetsNothing_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("taxIncl");
+    QTest::newRow("add-other") << "AddOthVal" << 0;
+    QTest::newRow("add-other, rates holding the tax") << "AddOthVal" << 1;
+    QTest::newRow("footer tax") << "STaxVal" << 0;
+}
+
+void TstBillFigures::billWithoutLinesNetsNothing()
+{
+    QFETCH(QString, column);
+    QFETCH(int, taxIncl);
+    TestDb t;
+    const QSqlDatabase year = billFiguresYear(t);
+    TestData::Doc d(6, QStringLiteral("S"), 1);
+    d.id(1).date(QStringLiteral("2024-06-01")).party(100);
+    d.set(column, 50.0).set(QStringLiteral("TaxIncl"), taxIncl);
+    TestData::Year(year).document(d);
+    QCOMPARE(db::scalar(year, QStringLiteral("SELECT COUNT(*) FROM SPDet WHERE SPId = 1")).toInt(), 0);
+    QCOMPARE(LibRG::GetDocNetAmount(1, year), 0.0);
+    QCOMPARE(MergeDocuments::postingAmount(year, 1), 0.0);
 }
 
 ZENTAVO_TEST_MAIN(TstBillFigures)

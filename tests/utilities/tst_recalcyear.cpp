@@ -16,6 +16,7 @@
 #include "ExciseSale.h"
 #include "ExciseSaleGrid.h"
 #include "FooterCalc.h"
+#include "FormRecalc.h"
 #include "FrmRecalc.h"
 #include "InclusiveTax.h"
 #include "LibRG.h"
@@ -586,6 +587,8 @@ private Q_SLOTS:
     void fullTwoInOneReturnRebuilt_data();
     void fullTwoInOneReturnRebuilt();
     void nettedReturnOutOfStepPostsNothing();
+    void nettedReturnByItsOwnPosting_data();
+    void nettedReturnByItsOwnPosting();
     void everyDefinitionMoved_data();
     void everyDefinitionMoved();
     void everyVoucherGoneInTurn_data();
@@ -1366,6 +1369,60 @@ void TstRecalcYear::nettedReturnOutOfStepPostsNothing()
                                 "SELECT count(*) FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1 AND "
                                 "MdlFrTrnId = (SELECT SPId FROM SP WHERE DocPref = 'TR')"),
              "0");
+}
+
+// A bill without footer charges that carries its return gives the same figures whether its return
+// posts a voucher of its own or is netted into the bill: only what the return posts tells them
+// apart. A return that posts a voucher of its own (the sales window's, the full and the reduced
+// two-in-one form's) is not taken for a netted one; the netted form's, which posts none, is. The
+// form column: the two-in-one form, -1 the sales window.
+void TstRecalcYear::nettedReturnByItsOwnPosting_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("posted"); // the return's vouchers
+    QTest::addColumn<bool>("netted");
+    QTest::newRow("sales window, a voucher") << -1 << "1" << false;
+    QTest::newRow("full form, a voucher and journals") << int(Sales::TwoInOne::Full) << "2" << false;
+    QTest::newRow("reduced form, a voucher") << int(Sales::TwoInOne::Reduced) << "1" << false;
+    QTest::newRow("netted form, none") << int(Sales::TwoInOne::Netted) << "0" << true;
+}
+
+void TstRecalcYear::nettedReturnByItsOwnPosting()
+{
+    QFETCH(int, form);
+    QFETCH(QString, posted);
+    QFETCH(bool, netted);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    if (form < 0) {
+        SalesSave::Document bill = recalcYearInvoice(y, 1, {{3, 99.99, 0, 0}}, {});
+        bill.attachedReturn = returnOf(bill, 1, 2, 50);
+        QList<Documents::ItemLine> items;
+        const Documents::LineCalcOptions o = recalcYearLineOptions(false);
+        bill.attachedReturn->lines = {recalcYearSalesLine(1, SalesSaveFixture::kProduct, {2, 50}, o, items)};
+        bill.attachedReturn->footer = recalcYearFooter(y, items, {}, o);
+        QVERIFY(save(y.files, bill).outcome == SalesSaveStore::Outcome::Saved);
+    } else {
+        const Entry::Profile pair = Sales::twoInOneProfile(Sales::TwoInOne(form));
+        Entry::ProfileDocument carried = recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1,
+                                                              SalesSaveFixture::kParty, 1, {0, 4});
+        Entry::ProfileDocument bill =
+            recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 3, {},
+                                 netted ? carried.footer.net : 0);
+        bill.cash = carried.cash = false;
+        QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried, Sales::TwoInOne(form)).outcome ==
+                Entry::Outcome::Saved);
+    }
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT DiscVal, STaxVal FROM SP WHERE DocId = 7"), "0|0");
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                "SELECT count(*) FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1 AND "
+                                "MdlFrTrnId = (SELECT SPId FROM SP WHERE DocId = 11)"),
+             posted);
+    QSqlQuery q = db::exec(y.files.year, "SELECT * FROM SP WHERE DocId = 11");
+    QVERIFY(q.next());
+    QCOMPARE(Recalc::nettedReturn(recalcYearPlace(y), q.record(),
+                                  [&y](double a) { return recalcYearRound(y.sys, a); }),
+             netted);
 }
 
 // Every account of the posting definitions moved to a new one: a run of every box keeps every

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void counterNetByTheBillsRecord();
     void resetRemovesByOption();
     void resetThenProcessKeepsEachJournal();
+    void resetThenProcessKeepsEachVoucher();
 };
 
 void TstReprocess::refusals_data()
@@ -250,6 +251,35 @@ void TstReprocess::resetThenProcessKeepsEachJournal()
     QCOMPARE(Reprocess::process(place, challans).stockVouchers, 2);
     QCOMPARE(TestData::rowsText(f.open.year, journals), "1|2|4|1|2;2|3|4|2|2;3|1|7|3|2");
     QCOMPARE(db::scalar(f.open.year, "SELECT count(*) FROM SF1").toInt(), 3);
+}
+
+// Two counter bills whose vouchers were written out of date order (the later bill's first): the
+// reset of the counter bills removes both vouchers and their links with them, so that the process
+// after it gives each bill a voucher of its own rather than writing one over the other's key.
+void TstReprocess::resetThenProcessKeepsEachVoucher()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    TestData::Year y(f.open.year);
+    y.document(reprocessBill(135, 1, QStringLiteral("2008-06-01"), {{"PayCash", 200}}));
+    y.document(reprocessBill(135, 2, QStringLiteral("2008-06-05"), {{"PayCash", 200}}));
+    db::exec(f.open.year, "UPDATE SPDet SET Qty = 3 WHERE SpId = 2 AND SrNo = 1");
+    db::exec(f.open.year, "UPDATE SP SET PayCash = 250 WHERE SPId = 2");
+    const Recalc::Place place = reprocessPlace(f.open);
+    const auto counter = [](const QDate& from, const QDate& to) {
+        return reprocessChoice({Reprocess::Option::Counter}, from, to);
+    };
+    QCOMPARE(Reprocess::process(place, counter({2008, 6, 5}, {2008, 6, 5})).paymentVouchers, 1);
+    QCOMPARE(Reprocess::process(place, counter({2008, 6, 1}, {2008, 6, 1})).paymentVouchers, 1);
+    const QString vouchers = "SELECT M.MdlFrTrnId, F.File1Id, printf('%.2f', F.DocAmt) FROM MdlsDefM M JOIN "
+                             "File1 F ON F.File1Id = M.EngnFrTrnId WHERE M.EngnId = 1 ORDER BY M.MdlFrTrnId";
+    QCOMPARE(TestData::rowsText(f.open.year, vouchers), "1|2|200.00;2|1|250.00");
+
+    const Reprocess::Choice year = counter({2008, 4, 1}, {2009, 3, 31});
+    QCOMPARE(Reprocess::reset(place, year).accountsVouchers, 2);
+    QCOMPARE(Reprocess::process(place, year).paymentVouchers, 2);
+    QCOMPARE(TestData::rowsText(f.open.year, vouchers), "1|1|200.00;2|2|250.00");
+    QCOMPARE(db::scalar(f.open.year, "SELECT count(*) FROM File1").toInt(), 2);
 }
 
 ZENTAVO_TEST_MAIN(TstReprocess)

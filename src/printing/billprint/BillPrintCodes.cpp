@@ -52,7 +52,12 @@ QString invalidText()
 
 TextBill::Outcome printText(Table table, int docKind, qint64 spId)
 {
-    const Dispatch d = dispatch(table, TextBill::formatCode(docKind));
+    return printText(table, docKind, spId, TextBill::formatCode(docKind));
+}
+
+TextBill::Outcome printText(Table table, int docKind, qint64 spId, const QString& formatCode)
+{
+    const Dispatch d = dispatch(table, formatCode);
     switch (d.action) {
     case Action::Layout:
         // A layout without a section for the kind would send the printer an empty page.

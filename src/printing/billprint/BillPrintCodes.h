@@ -40,5 +40,7 @@ QString invalidText();
 // (its text-format code), by the dialog's table; a layout that prints no document of the kind is
 // refused, naming where to choose another. Every refusal is shown to the operator.
 TextBill::Outcome printText(Table table, int docKind, qint64 spId);
+// As above, in the layout of the text-format code given.
+TextBill::Outcome printText(Table table, int docKind, qint64 spId, const QString& formatCode);
 
 } // namespace BillPrintCodes
