@@ -507,9 +507,10 @@ void ItemSheet::showStoredTotals(double round, double net, double billNet, bool 
         m_round->setText(itemSheetMoney(round));
     m_net->setText(itemSheetMoney(net));
     // What is payable follows the bill's own net as stored less the document carried; a form that
-    // charges what is left of the gross once the carried document is off shows that.
+    // charges what is left of the gross once the carried document is off shows that, unless the
+    // document was saved beside the bill with a voucher of its own.
     if (m_payable) {
-        const bool offGross = m_profile.attachedNet == AttachedNet::OffGross;
+        const bool offGross = m_profile.attachedNet == AttachedNet::OffGross && !m_footer.attachedBeside;
         m_payable->setText(itemSheetMoney(
             Documents::LineCalc::money((offGross ? m_footer.gross : billNet) - m_footer.attachedNet)));
     }

@@ -3285,7 +3285,7 @@ void TstSalesBillForm::partsEveryFormHolds_data()
           {"line-tax form", lineTaxApart}}}};
     // The footer of each bill a form refuses, box by box as stored: the charges the header keeps,
     // the lines' sums, the rounding and net, on the two-in-one forms the return's net and what is
-    // payable (the net less the return, or on the netting form the gross less it).
+    // payable (the net less the return, or on the netting form the gross less a return netted into it).
     // The classic and card-payment forms' footers are alike: each shows a bill either refuses so.
     const QMap<QString, QString> classicBoxes{
         {"classic line discount",
@@ -3425,14 +3425,14 @@ void TstSalesBillForm::partsEveryFormHolds_data()
                             "0.00, Net 218.40, Sales Return 0.00, Amount Payable 210.00"},
           {"short taxed two-in-one",
            "Gross 210.00, Discount 0.00, Tax 8.40, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40, "
-           "Sales Return 10.00, Amount Payable 200.00"},
+           "Sales Return 10.00, Amount Payable 208.40"},
           {"short two-in-one", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, "
                                "Round 0.00, Net 210.00, Sales Return 10.00, Amount Payable 200.00"},
           {"two-in-one", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round "
                          "0.00, Net 210.00, Sales Return 10.00, Amount Payable 200.00"},
           {"window footer tax with its return",
            "Gross 210.00, Discount 0.00, Tax 8.40, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40, "
-           "Sales Return 10.00, Amount Payable 200.00"},
+           "Sales Return 10.00, Amount Payable 208.40"},
           {"window line tax", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round "
                               "0.00, Net 218.40, Sales Return 0.00, Amount Payable 210.00"},
           {"window line tax and Add%",
@@ -3443,7 +3443,7 @@ void TstSalesBillForm::partsEveryFormHolds_data()
            "Sales Return 0.00, Amount Payable 210.00"},
           {"window line tax with its return",
            "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40, "
-           "Sales Return 10.00, Amount Payable 200.00"},
+           "Sales Return 10.00, Amount Payable 208.40"},
           {"window rates with tax", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, "
                                     "Round 0.00, Net 210.00, Sales Return 0.00, Amount Payable 210.00"}}},
         {"FrmSalNRetWm",
