@@ -275,11 +275,14 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
         if (ev->type() == QEvent::ShortcutOverride) {
+            chooseWithoutBlink(static_cast<QKeyEvent*>(ev));
             leaveOpenList(static_cast<QKeyEvent*>(ev));
             return false;
         }
-        if (ev->type() == QEvent::KeyPress && obj->isWidgetType())
+        if (ev->type() == QEvent::KeyPress && obj->isWidgetType()) {
+            chooseWithoutBlink(static_cast<QKeyEvent*>(ev));
             return answerAtOnce(static_cast<QWidget*>(obj), static_cast<QKeyEvent*>(ev));
+        }
         if (ev->type() != QEvent::Shortcut)
             return false;
         if (const QWidget* modal = QApplication::activeModalWidget()) {
@@ -299,6 +302,26 @@ protected:
     }
 
 private:
+    // The open list of a combo box closes at once on the Enter that chooses its entry. Some
+    // desktop styles have the chosen entry blink first, and Qt blinks within the list's closing,
+    // reading the keys typed meanwhile: they went to the list still open (a Tab closed it once
+    // more and moved on) before the form moved on from the box, which then took the focus back to
+    // move on from there, so each box after it got the next box's text. Qt blinks only an entry
+    // that is selected; the entry chosen is the current one, which stays.
+    static void chooseWithoutBlink(const QKeyEvent* ke)
+    {
+        if ((ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter) ||
+            (ke->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+            return;
+        QWidget* popup = QApplication::activePopupWidget();
+        auto* combo = popup ? qobject_cast<QComboBox*>(popup->parentWidget()) : nullptr;
+        if (!combo || !combo->view() || combo->view()->window() != popup || !combo->view()->selectionModel())
+            return;
+        const QModelIndex current = combo->view()->currentIndex();
+        if (current.isValid() && (current.flags() & Qt::ItemIsEnabled))
+            combo->view()->selectionModel()->clearSelection();
+    }
+
     // A question answered by its button's letter alone ("y" for Yes, "n" for No): the message box
     // would press the button after Qt's 100 ms press animation, and the keys typed meanwhile (the
     // next boxes' figures, typed right behind the answer) would go to the question and be lost.

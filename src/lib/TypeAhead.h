@@ -29,8 +29,10 @@ void focusLater(QWidget* box);
 // to that window does (the modal window may not yet be the active one), and a button's letter
 // click it at once, so that the keys typed after it follow the click; and keeps a list that has
 // closed from taking the focus or the keys when the window system hands it them late (the cursor
-// stays where the keys typed after the list took it); and hands the keys typed while a modal
-// window is opening to it (ModalKeys). Once for the program; every form's keys call it.
+// stays where the keys typed after the list took it); and has a list box's list close at once on
+// the Enter that chooses (no blink of the chosen entry, during which the keys typed next went to
+// the closing list); and hands the keys typed while a modal window is opening to it (ModalKeys).
+// Once for the program; every form's keys call it.
 void guardShortcuts();
 
 // What Enter takes from list, a list of names that opens as a name is typed (a completer's

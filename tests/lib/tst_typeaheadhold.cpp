@@ -1,6 +1,7 @@
 // The hold of keys typed ahead of a move made later, on a bare window: a shortcut pressed among
 // the keys acts after the move and the keys before it; keys typed ahead of a move that opens a
 // dialog go to that dialog.
+#include "BlinkingChoice.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "TestMain.h"
@@ -317,6 +318,39 @@ private Q_SLOTS:
         TypedKeys::type(QStringLiteral("b"));
         QCOMPARE(w.second->text(), QString("ab"));
         QCOMPARE(box->currentText(), QString("Cash"));
+    }
+
+    // An entry chosen with Enter in a list box of a window without a form's keys, under a desktop
+    // style that blinks the chosen entry: the keys typed while the list closes go on from the box.
+    void keysTypedWhileTheChosenEntryBlinksGoOn()
+    {
+        TypeAhead::guardShortcuts();
+        BlinkingChoice style;
+        TypeAheadHoldWindow w;
+        auto* box = new QComboBox(&w.window);
+        box->setStyle(&style);
+        box->addItems({QStringLiteral("Cash"), QStringLiteral("Mehta Supply")});
+        w.window.layout()->addWidget(box);
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        box->setFocus();
+        box->showPopup();
+        QWindow* keyboard = w.window.windowHandle();
+        QTest::keyClick(keyboard, Qt::Key_Down);
+        bool typed = false;
+        QMetaObject::invokeMethod(
+            &w.window,
+            [&] {
+                for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_A, Qt::Key_B})
+                    QTest::keyClick(keyboard, key);
+                typed = true;
+            },
+            Qt::QueuedConnection);
+        QTest::keyClick(keyboard, Qt::Key_Return);
+        typeAheadHoldSettle();
+        QVERIFY(typed);
+        QCOMPARE(box->currentText() + "|" + w.first->text(), QStringLiteral("Mehta Supply|ab"));
     }
 
     // Escape in an open list: the list closes on it before the key is pressed, and the window

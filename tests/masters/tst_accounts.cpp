@@ -5,6 +5,7 @@
 #include "AccountForms.h"
 #include "AccountInUse.h"
 #include "AccountStore.h"
+#include "BlinkingChoice.h"
 #include "Dialogs.h"
 #include "FrmProfitShrDist.h"
 #include "MsgRecorder.h"
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void enterFromTheGroupListGoesToTheCreditAmount();
     void accountTypedBackToBackIsSaved_data();
     void accountTypedBackToBackIsSaved();
+    void keysTypedWhileTheChosenGroupBlinks_data();
+    void keysTypedWhileTheChosenGroupBlinks();
     void addressFrameOfTheGroupType_data();
     void addressFrameOfTheGroupType();
 };
@@ -1030,6 +1033,67 @@ void TstAccounts::accountTypedBackToBackIsSaved()
             "select a.ActName, a.ActUsrCode1, a.ActGrpId, d.MAdd1, d.MAdd2, d.MAdd3, d.MCity, "
             "d.MPin, d.MState from ActMst a join ActDet d on d.ActId = a.ActId where a.ActId = 31"),
         QString("Kiran Traders|KT1|5|12 Station Road|Near Bus Stand|Shivaji Nagar|Pune|411001|Maharashtra"));
+}
+
+// Under a desktop style that blinks the chosen group, the keys after the group's Enter reach the
+// program while its list is still closing: the next Tab (typed as Enter is let go), or more. They
+// land where typed. Each row: how many of them (all when negative).
+void TstAccounts::keysTypedWhileTheChosenGroupBlinks_data()
+{
+    QTest::addColumn<int>("whileClosing");
+    QTest::newRow("the Tab after Enter") << 1;
+    QTest::newRow("the two Tabs and the address") << 17;
+    QTest::newRow("every key after Enter") << -1;
+}
+
+void TstAccounts::keysTypedWhileTheChosenGroupBlinks()
+{
+    QFETCH(int, whileClosing);
+    AccountFixture f;
+    MsgRecorder boxes;
+    BlinkingChoice style;
+    frmActMst w;
+    w.cmbGrp->setStyle(&style);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.cmdNew->setFocus();
+    QWindow* keyboard = w.windowHandle();
+    const auto type = [&](const QString& keys) {
+        for (QChar c : keys) {
+            if (c == u'\t')
+                QTest::keyClick(keyboard, Qt::Key_Tab);
+            else
+                QTest::keyClick(keyboard, c.toLatin1());
+            QCoreApplication::processEvents();
+        }
+    };
+    QTest::keyClick(keyboard, Qt::Key_N, Qt::AltModifier);
+    type("Kiran Traders\tKT1\tSundry Cred");
+    QVERIFY(w.cmbGrp->view()->isVisible());
+    const QString after("\t\t12 Station Road\tNear Bus Stand\tShivaji Nagar\tPune\t411001\tMaharashtra");
+    const int n = whileClosing < 0 ? int(after.size()) : whileClosing;
+    bool typed = false;
+    QMetaObject::invokeMethod(
+        &w,
+        [&] {
+            type(after.left(n));
+            typed = true;
+        },
+        Qt::QueuedConnection);
+    QTest::keyClick(keyboard, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QVERIFY(typed);
+    type(after.mid(n));
+    QTest::keyClick(keyboard, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(
+        TestData::rowsText(
+            f.masters, "select a.ActName, a.ActUsrCode1, a.ActGrpId, l.ActLimitDays, d.MAdd1, d.MAdd2, "
+                       "d.MAdd3, d.MCity, d.MPin, d.MState from ActMst a join ActDet d on d.ActId = a.ActId "
+                       "join ActLimit l on l.ActId = a.ActId where a.ActId = 31"),
+        QString(
+            "Kiran Traders|KT1|5|0|12 Station Road|Near Bus Stand|Shivaji Nagar|Pune|411001|Maharashtra"));
 }
 
 // The address frame opens for the accounts of party groups, those of type Customer and Supplier
