@@ -1,6 +1,7 @@
 #include "MergeMatch.h"
 
 #include "DocumentWriter.h"
+#include "MergeMasterKeys.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -279,31 +280,71 @@ qint64 termId(const Files& f, qint64 sourceId)
     return mergeMatchFindOrAdd(f, Master::Term, sourceId, {});
 }
 
+qint64 findOrAdd(const Files& f, Master m, qint64 sourceId, Added& added)
+{
+    switch (m) {
+    case Master::AccountGroup:
+        return accountGroupId(f, sourceId);
+    case Master::Account:
+        return accountId(f, sourceId);
+    case Master::Product:
+        return productId(f, sourceId, added);
+    case Master::SubGroup:
+        return subGroupId(f, sourceId, added);
+    case Master::MainGroup:
+        return mainGroupId(f, sourceId, added);
+    case Master::NamePart1:
+    case Master::NamePart2:
+    case Master::NamePart3:
+    case Master::NamePart4:
+    case Master::NamePart5:
+        return namePartId(f, sourceId, int(m) - int(Master::NamePart1) + 1, added);
+    case Master::Unit:
+        return unitId(f, sourceId);
+    case Master::Term:
+        return termId(f, sourceId);
+    case Master::ProductField:
+    case Master::DocumentField:
+    case Master::Location:
+    case Master::Godown:
+    case Master::Store:
+    case Master::Country:
+    case Master::State:
+    case Master::City:
+    case Master::PackingMethod:
+    case Master::ConsigneeCategory:
+    case Master::NatureOfRemoval:
+        break;
+    }
+    return findIdByName(f, m, sourceId);
+}
+
 qint64 copyProduct(const Files& f, const QSqlRecord& r, Added& added)
 {
     const qint64 sourceId = r.value(QStringLiteral("PrdId")).toLongLong();
-    DocumentWriter::Row row{
-        {QStringLiteral("NewId"), f.destCompanyId},
-        {QStringLiteral("PrdName"), mergeMatchText(r, "PrdName")},
-        {QStringLiteral("PrdSpec"), mergeMatchText(r, "PrdSpec")},
-        {QStringLiteral("PrdCode"), mergeMatchText(r, "PrdCode")},
-        {QStringLiteral("Prdtype"), r.value(QStringLiteral("Prdtype"))},
-        {QStringLiteral("PrdGrpId"), subGroupId(f, r.value(QStringLiteral("PrdGrpId")).toLongLong(), added)},
-        {QStringLiteral("PrdMinLevel"), r.value(QStringLiteral("PrdMinLevel"))},
-        {QStringLiteral("PrdMaxLevel"), r.value(QStringLiteral("PrdMaxLevel"))},
-        {QStringLiteral("PrdReOrd"), r.value(QStringLiteral("PrdReOrd"))},
-        {QStringLiteral("PrdTerifCls"), mergeMatchText(r, "PrdTerifCls")},
-        {QStringLiteral("PrdIdMark"), mergeMatchText(r, "PrdIdMark")},
-        {QStringLiteral("PrdChaptHead"), mergeMatchText(r, "PrdChaptHead")},
-        {QStringLiteral("PrdNoCtrl"), mergeMatchText(r, "PrdNoCtrl")},
-        {QStringLiteral("PrdExt1"), mergeMatchText(r, "PrdExt1")},
-        {QStringLiteral("PrdExt2"), mergeMatchText(r, "PrdExt2")}};
-    // A unit without a namesake becomes the first unit.
-    const qint64 unit = findIdByName(f, Master::Unit, r.value(QStringLiteral("PrdUnit1Id")).toLongLong());
-    row << qMakePair(QStringLiteral("PrdUnit1Id"), QVariant(unit > 0 ? unit : 1));
-    for (int part = 1; part <= 5; ++part) {
-        const QString column = QStringLiteral("PrdId%1").arg(part);
-        row << qMakePair(column, QVariant(namePartId(f, r.value(column).toLongLong(), part, added)));
+    DocumentWriter::Row row{{QStringLiteral("NewId"), f.destCompanyId},
+                            {QStringLiteral("PrdName"), mergeMatchText(r, "PrdName")},
+                            {QStringLiteral("PrdSpec"), mergeMatchText(r, "PrdSpec")},
+                            {QStringLiteral("PrdCode"), mergeMatchText(r, "PrdCode")},
+                            {QStringLiteral("Prdtype"), r.value(QStringLiteral("Prdtype"))},
+                            {QStringLiteral("PrdMinLevel"), r.value(QStringLiteral("PrdMinLevel"))},
+                            {QStringLiteral("PrdMaxLevel"), r.value(QStringLiteral("PrdMaxLevel"))},
+                            {QStringLiteral("PrdReOrd"), r.value(QStringLiteral("PrdReOrd"))},
+                            {QStringLiteral("PrdTerifCls"), mergeMatchText(r, "PrdTerifCls")},
+                            {QStringLiteral("PrdIdMark"), mergeMatchText(r, "PrdIdMark")},
+                            {QStringLiteral("PrdChaptHead"), mergeMatchText(r, "PrdChaptHead")},
+                            {QStringLiteral("PrdNoCtrl"), mergeMatchText(r, "PrdNoCtrl")},
+                            {QStringLiteral("PrdExt1"), mergeMatchText(r, "PrdExt1")},
+                            {QStringLiteral("PrdExt2"), mergeMatchText(r, "PrdExt2")}};
+    for (const MergeMasterKeys::Column& c : MergeMasterKeys::of(QStringLiteral("PrdMst"))) {
+        const QString column = QString::fromLatin1(c.column);
+        const qint64 named = r.value(column).toLongLong();
+        if (c.becomes == MergeMasterKeys::Becomes::Master) {
+            row << qMakePair(column, QVariant(findOrAdd(f, c.master, named, added)));
+        } else if (c.becomes == MergeMasterKeys::Becomes::MasterOrFirst) {
+            const qint64 found = findIdByName(f, c.master, named);
+            row << qMakePair(column, QVariant(found > 0 ? found : qint64(1)));
+        }
     }
     const qint64 id = mergeMatchNextId(f, Master::Product);
     DocumentWriter::insertRow(f.dest, QStringLiteral("PrdMst"), QStringLiteral("PrdId"), id, row);

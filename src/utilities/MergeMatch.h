@@ -86,11 +86,15 @@ qint64 productId(const Files& f, qint64 sourceId, Added& added);
 // Units and terms are shared by every company: matched and added over the whole table.
 qint64 unitId(const Files& f, qint64 sourceId);
 qint64 termId(const Files& f, qint64 sourceId);
+// The look-up of the master that adds it when missing; a master no look-up adds (a place, an extra
+// field, a dispatch list: each is added by its own step alone) is only found.
+qint64 findOrAdd(const Files& f, Master m, qint64 sourceId, Added& added);
 
 // The source account's detail row written for the destination account when it has none.
 void copyAccountDetails(const Files& f, qint64 sourceId, qint64 destId);
-// The source product added with its translated group, name parts and unit (unit 1 when its unit
-// has no namesake), its suppliers and its extra-field values; the new id.
+// The source product added with the references the masters' key table declares for it translated
+// (its group and name parts found or added, its unit found, unit 1 when it has no namesake), its
+// suppliers and its extra-field values; the new id.
 qint64 copyProduct(const Files& f, const QSqlRecord& source, Added& added);
 
 } // namespace MergeMatch

@@ -1,6 +1,7 @@
 #include "MergeMoreMasters.h"
 
 #include "DocumentWriter.h"
+#include "MergeMasterKeys.h"
 
 #include <QSqlRecord>
 #include <utility>
@@ -9,38 +10,30 @@ namespace MergeMoreMasters {
 
 namespace {
 
-struct MergeMoreMastersRef
-{
-    const char* column;
-    MergeMatch::Master master;
-};
-
 struct MergeMoreMastersList
 {
     MergeMatch::Master master;
     const char* title;
-    QList<const char*> copied; // beside the name, as stored
-    QList<MergeMoreMastersRef> refs;
+    QList<const char*> copied; // beside the name, as stored; the rows it names the key table gives
 };
 
 const MergeMoreMastersList& mergeMoreMastersList(List list)
 {
     using M = MergeMatch::Master;
     static const MergeMoreMastersList lists[] = {
-        {M::DocumentField, "Sp Fields", {"SPFldDocType", "SPFldDocId", "SPFldValId"}, {}},
+        {M::DocumentField, "Sp Fields", {"SPFldDocType", "SPFldDocId", "SPFldValId"}},
         {M::Location,
          "Locations",
          {"LocCode", "LocRmk", "LocAdd1", "LocAdd2", "LocAdd3", "LocPin", "LocPhone1", "LocPhone2", "LocFax",
-          "LocEmail", "LocHead1", "LocHead2"},
-         {{"LocCityId", M::City}, {"LocStateId", M::State}, {"LocCountryId", M::Country}}},
-        {M::Godown, "Godowns", {"GdnCode", "GdnRmk"}, {{"LocId", M::Location}}},
-        {M::Store, "Stores", {"StoreCode", "StoreRmk"}, {{"LocId", M::Location}}},
-        {M::Country, "Countries", {"CountryCode"}, {}},
-        {M::State, "States", {"StateCode"}, {{"CountryId", M::Country}}},
-        {M::City, "Cities", {"CityCode"}, {{"StateId", M::State}}},
-        {M::PackingMethod, "Packing Methods", {}, {}},
-        {M::ConsigneeCategory, "Consignor Catgories", {}, {}},
-        {M::NatureOfRemoval, "No. of Nature of Removal", {}, {}},
+          "LocEmail", "LocHead1", "LocHead2"}},
+        {M::Godown, "Godowns", {"GdnCode", "GdnRmk"}},
+        {M::Store, "Stores", {"StoreCode", "StoreRmk"}},
+        {M::Country, "Countries", {"CountryCode"}},
+        {M::State, "States", {"StateCode"}},
+        {M::City, "Cities", {"CityCode"}},
+        {M::PackingMethod, "Packing Methods", {}},
+        {M::ConsigneeCategory, "Consignor Catgories", {}},
+        {M::NatureOfRemoval, "No. of Nature of Removal", {}},
     };
     return lists[int(list)];
 }
@@ -71,10 +64,12 @@ MergeMasters::StepResult merge(const MergeMatch::Files& f, List list)
                 row << qMakePair(company, QVariant(f.destCompanyId));
             for (const char* c : d.copied)
                 row << qMakePair(QString::fromLatin1(c), r.value(QLatin1String(c)));
-            for (const MergeMoreMastersRef& ref : d.refs)
-                row << qMakePair(QString::fromLatin1(ref.column),
-                                 QVariant(MergeMatch::findIdByName(
-                                     f, ref.master, r.value(QLatin1String(ref.column)).toLongLong())));
+            for (const MergeMasterKeys::Column& c : MergeMasterKeys::of(QLatin1String(t.table))) {
+                if (c.becomes == MergeMasterKeys::Becomes::Master)
+                    row << qMakePair(QString::fromLatin1(c.column),
+                                     QVariant(MergeMatch::findIdByName(
+                                         f, c.master, r.value(QLatin1String(c.column)).toLongLong())));
+            }
             const QString table = QString::fromLatin1(t.table);
             const QString key = QString::fromLatin1(t.key);
             DocumentWriter::insertRow(f.dest, table, key, DocumentWriter::nextId(f.dest, table, key), row);
