@@ -3,8 +3,9 @@
 // product fields, products with their groups, name parts, suppliers, extra-field values and rates,
 // the document extra fields, and the places and dispatch lists. A column that holds a code of the
 // program's or a number the program always writes as a constant is declared as carried; one the
-// merge leaves to the file's default as unwritten. The steps that translate a product's or a
-// place's references read them here, so a reference declared here is one they translate.
+// merge leaves to the file's default as unwritten. Every step that adds a master row writes these
+// columns as declared here (through `MergeMatch::declared`), so a reference declared here is one
+// it translates; the rate rows read their item by their kind and their party by their rate type.
 #pragma once
 
 #include "MergeMatch.h"
@@ -23,7 +24,7 @@ enum class Becomes {
     Row,           // the merged row of `master` it hangs on (an account's details, a product's rates)
     Master,        // the open company's row of `master` of the same name as the source row it names
                    // (found, or added where the step's look-up adds it); 0 without one
-    MasterOrFirst, // as Master, the first row (1) where the open company has no namesake
+    MasterOrFirst, // as Master, found only (never added): the first row (1) without a namesake
     RateItem,      // a product, sub group or main group by the row's DefType (a blank one a product's)
     Kind,          // a code of the one catalogue every installation ships (a document kind): as stored
     Carried,       // a code of the program's or a number it writes as a constant: carried as stored

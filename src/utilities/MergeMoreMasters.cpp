@@ -1,7 +1,6 @@
 #include "MergeMoreMasters.h"
 
 #include "DocumentWriter.h"
-#include "MergeMasterKeys.h"
 
 #include <QSqlRecord>
 #include <utility>
@@ -14,14 +13,16 @@ struct MergeMoreMastersList
 {
     MergeMatch::Master master;
     const char* title;
-    QList<const char*> copied; // beside the name, as stored; the rows it names the key table gives
+    // Beside the name, as stored; the company, the rows it names and the codes it carries are the
+    // masters' key table's.
+    QList<const char*> copied;
 };
 
 const MergeMoreMastersList& mergeMoreMastersList(List list)
 {
     using M = MergeMatch::Master;
     static const MergeMoreMastersList lists[] = {
-        {M::DocumentField, "Sp Fields", {"SPFldDocType", "SPFldDocId", "SPFldValId"}},
+        {M::DocumentField, "Sp Fields", {"SPFldDocType"}},
         {M::Location,
          "Locations",
          {"LocCode", "LocRmk", "LocAdd1", "LocAdd2", "LocAdd3", "LocPin", "LocPhone1", "LocPhone2", "LocFax",
@@ -54,23 +55,15 @@ MergeMasters::StepResult merge(const MergeMatch::Files& f, List list)
     sql += QStringLiteral(" ORDER BY %1").arg(QLatin1String(t.key));
     const QString title = QString::fromLatin1(d.title);
     return MergeMasters::runStep(
-        f, title, QStringLiteral("Merging ") + title, sql, params,
-        [&f, &d, &t, &company](const QSqlRecord& r) {
+        f, title, QStringLiteral("Merging ") + title, sql, params, [&f, &d, &t](const QSqlRecord& r) {
             const QString name = r.value(QLatin1String(t.name)).toString();
             if (MergeMatch::idOfName(f, d.master, name) > 0)
                 return false;
-            DocumentWriter::Row row{{QString::fromLatin1(t.name), name}};
-            if (!company.isEmpty())
-                row << qMakePair(company, QVariant(f.destCompanyId));
+            const QString table = QString::fromLatin1(t.table);
+            DocumentWriter::Row row = MergeMatch::declared(f, table, r, MergeMatch::Look::Find);
+            row << qMakePair(QString::fromLatin1(t.name), QVariant(name));
             for (const char* c : d.copied)
                 row << qMakePair(QString::fromLatin1(c), r.value(QLatin1String(c)));
-            for (const MergeMasterKeys::Column& c : MergeMasterKeys::of(QLatin1String(t.table))) {
-                if (c.becomes == MergeMasterKeys::Becomes::Master)
-                    row << qMakePair(QString::fromLatin1(c.column),
-                                     QVariant(MergeMatch::findIdByName(
-                                         f, c.master, r.value(QLatin1String(c.column)).toLongLong())));
-            }
-            const QString table = QString::fromLatin1(t.table);
             const QString key = QString::fromLatin1(t.key);
             DocumentWriter::insertRow(f.dest, table, key, DocumentWriter::nextId(f.dest, table, key), row);
             return true;
