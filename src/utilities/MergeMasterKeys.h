@@ -5,7 +5,8 @@
 // program's or a number the program always writes as a constant is declared as carried; one the
 // merge leaves to the file's default as unwritten. Every step that adds a master row writes these
 // columns as declared here (through `MergeMatch::declared`), so a reference declared here is one
-// it translates; the rate rows read their item by their kind and their party by their rate type.
+// it translates; the rate step reads a rate's item by its kind and its party by its rate type, and
+// the rate rows a new product brings name that product.
 #pragma once
 
 #include "MergeMatch.h"
