@@ -196,13 +196,39 @@ std::optional<QString> mergeMasterKeysDeclared(const MergeMatch::Files& f, const
 void TstMergeMasterKeys::keyTableNamesEveryKeyColumn_data()
 {
     QTest::addColumn<QString>("table");
-    for (const QString& table : MergeMasterKeys::tables())
-        QTest::newRow(qPrintable(table)) << table;
+    QTest::newRow("account groups") << "ActGrpMst";
+    QTest::newRow("accounts") << "ActMst";
+    QTest::newRow("account details") << "ActDet";
+    QTest::newRow("terms") << "TermMst";
+    QTest::newRow("units") << "UnitMst";
+    QTest::newRow("product fields") << "PrdFld";
+    QTest::newRow("product main groups") << "PrdGrpMn";
+    QTest::newRow("product sub groups") << "PrdGrpMst";
+    QTest::newRow("products") << "PrdMst";
+    QTest::newRow("name parts 1") << "PrdMst1";
+    QTest::newRow("name parts 2") << "PrdMst2";
+    QTest::newRow("name parts 3") << "PrdMst3";
+    QTest::newRow("name parts 4") << "PrdMst4";
+    QTest::newRow("name parts 5") << "PrdMst5";
+    QTest::newRow("product suppliers") << "PrdSource";
+    QTest::newRow("product field values") << "PrdDetFld";
+    QTest::newRow("rates") << "PrtyWRate";
+    QTest::newRow("document extra fields") << "SPFldMst";
+    QTest::newRow("locations") << "LocMst";
+    QTest::newRow("godowns") << "GdnMst";
+    QTest::newRow("stores") << "StoreMst";
+    QTest::newRow("countries") << "CountryMst";
+    QTest::newRow("states") << "StateMst";
+    QTest::newRow("cities") << "CityMst";
+    QTest::newRow("packing methods") << "PackMst";
+    QTest::newRow("consignee categories") << "CngeeCat";
+    QTest::newRow("natures of removal") << "NatRmvMst";
 }
 
 void TstMergeMasterKeys::keyTableNamesEveryKeyColumn()
 {
     QFETCH(QString, table);
+    QVERIFY(MergeMasterKeys::tables().contains(table));
     TestDb t;
     const QSqlDatabase masters = t.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
     QStringList columns, unnamed;
