@@ -1,5 +1,7 @@
 #include "MergeKeys.h"
 
+#include "MergeKeyList.h"
+
 namespace MergeKeys {
 
 const QList<Column>& columns()
@@ -145,21 +147,12 @@ const QList<Column>& columns()
 
 QStringList tables()
 {
-    QStringList out;
-    for (const Column& c : columns())
-        if (!out.contains(QLatin1String(c.table)))
-            out << QLatin1String(c.table);
-    return out;
+    return MergeKeyList::tables(columns());
 }
 
 const Column* find(const QString& table, const QString& column)
 {
-    for (const Column& c : columns()) {
-        if (table.compare(QLatin1String(c.table), Qt::CaseInsensitive) == 0 &&
-            column.compare(QLatin1String(c.column), Qt::CaseInsensitive) == 0)
-            return &c;
-    }
-    return nullptr;
+    return MergeKeyList::find(columns(), table, column);
 }
 
 } // namespace MergeKeys

@@ -6,6 +6,7 @@
 // sub-lines and counted notes; the opening balances and opening stock. A column of those tables
 // that holds a number of the program's own or of no other company's row is declared as carried.
 // Every column the table does not name is carried as the source stores it (NULL stays NULL).
+// The rows the merge writes into the masters file have a list of their own (MergeMasterKeys).
 #pragma once
 
 #include <QList>

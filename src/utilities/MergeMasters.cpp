@@ -73,11 +73,10 @@ StepResult accountGroups(const MergeMatch::Files& f)
             DocumentWriter::insertRow(
                 f.dest, QStringLiteral("ActGrpMst"), QStringLiteral("ActGrpId"),
                 mergeMastersOwnKey(f, QStringLiteral("ActGrpMst"), QStringLiteral("ActGrpId")),
-                {{QStringLiteral("NewId"), f.destCompanyId},
-                 {QStringLiteral("OldId"), f.destYearId},
-                 {QStringLiteral("ActGrpName"), name},
-                 {QStringLiteral("ActGrpType"), mergeMastersText(r, "ActGrpType")},
-                 {QStringLiteral("ActGrpCode"), mergeMastersText(r, "ActGrpCode")}});
+                MergeMatch::declared(f, QStringLiteral("ActGrpMst"), r, MergeMatch::Look::FindOrAdd)
+                    << qMakePair(QStringLiteral("ActGrpName"), QVariant(name))
+                    << qMakePair(QStringLiteral("ActGrpType"), QVariant(mergeMastersText(r, "ActGrpType")))
+                    << qMakePair(QStringLiteral("ActGrpCode"), QVariant(mergeMastersText(r, "ActGrpCode"))));
             return true;
         });
 }
@@ -94,17 +93,16 @@ StepResult accounts(const MergeMatch::Files& f)
             const bool add = id == 0;
             if (add) {
                 id = mergeMastersOwnKey(f, QStringLiteral("ActMst"), QStringLiteral("ActId"));
+                // Its group found or added first.
                 DocumentWriter::insertRow(
                     f.dest, QStringLiteral("ActMst"), QStringLiteral("ActId"), id,
-                    {{QStringLiteral("NewId"), f.destCompanyId},
-                     {QStringLiteral("OldId"), f.destYearId},
-                     {QStringLiteral("ActName"), name},
-                     {QStringLiteral("ActType"), mergeMastersText(r, "ActType")},
-                     {QStringLiteral("ActGrpId"),
-                      MergeMatch::accountGroupId(f, r.value(QStringLiteral("ActGrpId")).toLongLong())},
-                     {QStringLiteral("ActUsrCode1"), mergeMastersText(r, "ActUsrCode1")},
-                     {QStringLiteral("ActUsrCode2"), r.value(QStringLiteral("ActUsrCode2"))},
-                     {QStringLiteral("Mstts"), r.value(QStringLiteral("Mstts"))}});
+                    MergeMatch::declared(f, QStringLiteral("ActMst"), r, MergeMatch::Look::FindOrAdd)
+                        << qMakePair(QStringLiteral("ActName"), QVariant(name))
+                        << qMakePair(QStringLiteral("ActType"), QVariant(mergeMastersText(r, "ActType")))
+                        << qMakePair(QStringLiteral("ActUsrCode1"),
+                                     QVariant(mergeMastersText(r, "ActUsrCode1")))
+                        << qMakePair(QStringLiteral("ActUsrCode2"), r.value(QStringLiteral("ActUsrCode2")))
+                        << qMakePair(QStringLiteral("Mstts"), r.value(QStringLiteral("Mstts"))));
             }
             MergeMatch::copyAccountDetails(f, sourceId, id);
             return add;
@@ -143,9 +141,8 @@ StepResult productFields(const MergeMatch::Files& f)
             DocumentWriter::insertRow(
                 f.dest, QStringLiteral("PrdFld"), QStringLiteral("PrdFldId"),
                 DocumentWriter::nextId(f.dest, QStringLiteral("PrdFld"), QStringLiteral("PrdFldId")),
-                {{QStringLiteral("NewId"), f.destCompanyId},
-                 {QStringLiteral("PrdFldName"), name},
-                 {QStringLiteral("PrdFldValId"), r.value(QStringLiteral("PrdFldValId"))}});
+                MergeMatch::declared(f, QStringLiteral("PrdFld"), r, MergeMatch::Look::Find)
+                    << qMakePair(QStringLiteral("PrdFldName"), QVariant(name)));
             return true;
         });
 }

@@ -1,6 +1,7 @@
 #include "MergeMatch.h"
 
 #include "DocumentWriter.h"
+#include "MergeMasterKeys.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -136,12 +137,11 @@ qint64 accountGroupId(const Files& f, qint64 sourceId)
         return found;
     const qint64 id = mergeMatchNextId(f, Master::AccountGroup);
     const QString code = mergeMatchText(r, "ActGrpCode").left(3);
-    DocumentWriter::insertRow(f.dest, QStringLiteral("ActGrpMst"), QStringLiteral("ActGrpId"), id,
-                              {{QStringLiteral("NewId"), f.destCompanyId},
-                               {QStringLiteral("OldId"), f.destYearId},
-                               {QStringLiteral("ActGrpName"), name},
-                               {QStringLiteral("ActGrpType"), mergeMatchText(r, "ActGrpType")},
-                               {QStringLiteral("ActGrpCode"), QString(code + code)}});
+    DocumentWriter::Row row = declared(f, QStringLiteral("ActGrpMst"), r, Look::FindOrAdd);
+    row << qMakePair(QStringLiteral("ActGrpName"), QVariant(name))
+        << qMakePair(QStringLiteral("ActGrpType"), QVariant(mergeMatchText(r, "ActGrpType")))
+        << qMakePair(QStringLiteral("ActGrpCode"), QVariant(QString(code + code)));
+    DocumentWriter::insertRow(f.dest, QStringLiteral("ActGrpMst"), QStringLiteral("ActGrpId"), id, row);
     return id;
 }
 
@@ -156,16 +156,14 @@ qint64 accountId(const Files& f, qint64 sourceId)
     qint64 id = mergeMatchByName(f, Master::Account, name);
     if (id == 0) {
         id = mergeMatchNextId(f, Master::Account);
-        DocumentWriter::insertRow(f.dest, QStringLiteral("ActMst"), QStringLiteral("ActId"), id,
-                                  {{QStringLiteral("NewId"), f.destCompanyId},
-                                   {QStringLiteral("OldId"), f.destYearId},
-                                   {QStringLiteral("ActName"), name},
-                                   {QStringLiteral("ActType"), mergeMatchText(r, "ActType")},
-                                   {QStringLiteral("ActGrpId"),
-                                    accountGroupId(f, r.value(QStringLiteral("ActGrpId")).toLongLong())},
-                                   {QStringLiteral("ActUsrCode1"), mergeMatchText(r, "ActUsrCode1")},
-                                   {QStringLiteral("ActUsrCode2"), r.value(QStringLiteral("ActUsrCode2"))},
-                                   {QStringLiteral("Mstts"), r.value(QStringLiteral("Mstts"))}});
+        // Its group found or added first.
+        DocumentWriter::Row row = declared(f, QStringLiteral("ActMst"), r, Look::FindOrAdd);
+        row << qMakePair(QStringLiteral("ActName"), QVariant(name))
+            << qMakePair(QStringLiteral("ActType"), QVariant(mergeMatchText(r, "ActType")))
+            << qMakePair(QStringLiteral("ActUsrCode1"), QVariant(mergeMatchText(r, "ActUsrCode1")))
+            << qMakePair(QStringLiteral("ActUsrCode2"), r.value(QStringLiteral("ActUsrCode2")))
+            << qMakePair(QStringLiteral("Mstts"), r.value(QStringLiteral("Mstts")));
+        DocumentWriter::insertRow(f.dest, QStringLiteral("ActMst"), QStringLiteral("ActId"), id, row);
     }
     copyAccountDetails(f, sourceId, id);
     return id;
@@ -180,12 +178,10 @@ void copyAccountDetails(const Files& f, qint64 sourceId, qint64 destId)
         "MName",   "MSirName", "MAdd1",    "MAdd2",    "MAdd3",    "MCity", "MPin",  "MState",  "MCountry",
         "MPhoneO", "MPhoneO1", "MPhoneO2", "MPhoneO3", "MPhoneO4", "MWLL",  "MFax",  "MPhoneR", "MMobile",
         "MEmail",  "MURL",     "CSTNo",    "BSTNo",    "ExRegNo",  "ECCNo", "ExRng", "ExCom",   "ExDiv"};
-    DocumentWriter::Row row{{QStringLiteral("ActId"), destId}};
+    DocumentWriter::Row row = declared(f, QStringLiteral("ActDet"), s.record(), Look::Find, destId);
     for (const char* c : texts)
         row << qMakePair(QString::fromLatin1(c), QVariant(s.value(QLatin1String(c)).toString()));
-    // The place ids are kept as they are: the places are not matched.
-    for (const char* c : {"MCityId", "MStateId", "MCountryId", "MType"})
-        row << qMakePair(QString::fromLatin1(c), s.value(QLatin1String(c)));
+    row << qMakePair(QStringLiteral("MType"), s.value(QStringLiteral("MType")));
     QStringList columns;
     db::Params values;
     for (const auto& c : row) {
@@ -206,11 +202,11 @@ qint64 mainGroupId(const Files& f, qint64 sourceId, Added& added)
     if (const qint64 found = mergeMatchByName(f, Master::MainGroup, name))
         return found;
     const qint64 id = mergeMatchNextId(f, Master::MainGroup);
-    DocumentWriter::insertRow(f.dest, QStringLiteral("PrdGrpMn"), QStringLiteral("PrdGrpMnId"), id,
-                              {{QStringLiteral("NewId"), f.destCompanyId},
-                               {QStringLiteral("PrdGrpMnName"), name},
-                               {QStringLiteral("PrdGrpMnCode"), mergeMatchText(r, "PrdGrpMnCode")},
-                               {QStringLiteral("PrdGrpMnRmk"), QString()}});
+    DocumentWriter::Row row = declared(f, QStringLiteral("PrdGrpMn"), r, Look::FindOrAdd, added);
+    row << qMakePair(QStringLiteral("PrdGrpMnName"), QVariant(name))
+        << qMakePair(QStringLiteral("PrdGrpMnCode"), QVariant(mergeMatchText(r, "PrdGrpMnCode")))
+        << qMakePair(QStringLiteral("PrdGrpMnRmk"), QVariant(QString()));
+    DocumentWriter::insertRow(f.dest, QStringLiteral("PrdGrpMn"), QStringLiteral("PrdGrpMnId"), id, row);
     ++added.mainGroups;
     return id;
 }
@@ -225,14 +221,13 @@ qint64 subGroupId(const Files& f, qint64 sourceId, Added& added)
     const QString name = mergeMatchText(r, "PrdGrpName");
     if (const qint64 found = mergeMatchByName(f, Master::SubGroup, name))
         return found;
-    const qint64 main = mainGroupId(f, r.value(QStringLiteral("PrdGrpMnId")).toLongLong(), added);
+    // Its main group found or added first.
+    DocumentWriter::Row row = declared(f, QStringLiteral("PrdGrpMst"), r, Look::FindOrAdd, added);
+    row << qMakePair(QStringLiteral("PrdGrpName"), QVariant(name))
+        << qMakePair(QStringLiteral("PrdGrpCode"), QVariant(mergeMatchText(r, "PrdGrpCode")))
+        << qMakePair(QStringLiteral("PrdGrpRmk"), QVariant(mergeMatchText(r, "PrdGrpRmk")));
     const qint64 id = mergeMatchNextId(f, Master::SubGroup);
-    DocumentWriter::insertRow(f.dest, QStringLiteral("PrdGrpMst"), QStringLiteral("PrdGrpId"), id,
-                              {{QStringLiteral("NewId"), f.destCompanyId},
-                               {QStringLiteral("PrdGrpName"), name},
-                               {QStringLiteral("PrdGrpMnId"), main},
-                               {QStringLiteral("PrdGrpCode"), mergeMatchText(r, "PrdGrpCode")},
-                               {QStringLiteral("PrdGrpRmk"), mergeMatchText(r, "PrdGrpRmk")}});
+    DocumentWriter::insertRow(f.dest, QStringLiteral("PrdGrpMst"), QStringLiteral("PrdGrpId"), id, row);
     ++added.subGroups;
     return id;
 }
@@ -250,9 +245,9 @@ qint64 namePartId(const Files& f, qint64 sourceId, int part, Added& added)
     if (const qint64 found = mergeMatchByName(f, m, name))
         return found;
     const qint64 id = mergeMatchNextId(f, m);
-    DocumentWriter::insertRow(
-        f.dest, QString::fromLatin1(t.table), QString::fromLatin1(t.key), id,
-        {{QStringLiteral("NewId"), f.destCompanyId}, {QString::fromLatin1(t.name), name}});
+    DocumentWriter::Row row = declared(f, QString::fromLatin1(t.table), r, Look::FindOrAdd, added);
+    row << qMakePair(QString::fromLatin1(t.name), QVariant(name));
+    DocumentWriter::insertRow(f.dest, QString::fromLatin1(t.table), QString::fromLatin1(t.key), id, row);
     ++added.parts[part - 1];
     return id;
 }
@@ -279,32 +274,111 @@ qint64 termId(const Files& f, qint64 sourceId)
     return mergeMatchFindOrAdd(f, Master::Term, sourceId, {});
 }
 
+qint64 findOrAdd(const Files& f, Master m, qint64 sourceId, Added& added)
+{
+    switch (m) {
+    case Master::AccountGroup:
+        return accountGroupId(f, sourceId);
+    case Master::Account:
+        return accountId(f, sourceId);
+    case Master::Product:
+        return productId(f, sourceId, added);
+    case Master::SubGroup:
+        return subGroupId(f, sourceId, added);
+    case Master::MainGroup:
+        return mainGroupId(f, sourceId, added);
+    case Master::NamePart1:
+    case Master::NamePart2:
+    case Master::NamePart3:
+    case Master::NamePart4:
+    case Master::NamePart5:
+        return namePartId(f, sourceId, int(m) - int(Master::NamePart1) + 1, added);
+    case Master::Unit:
+        return unitId(f, sourceId);
+    case Master::Term:
+        return termId(f, sourceId);
+    case Master::ProductField:
+    case Master::DocumentField:
+    case Master::Location:
+    case Master::Godown:
+    case Master::Store:
+    case Master::Country:
+    case Master::State:
+    case Master::City:
+    case Master::PackingMethod:
+    case Master::ConsigneeCategory:
+    case Master::NatureOfRemoval:
+        break;
+    }
+    return findIdByName(f, m, sourceId);
+}
+
+DocumentWriter::Row declared(const Files& f, const QString& table, const QSqlRecord& source, Look look,
+                             Added& added, qint64 of)
+{
+    using B = MergeMasterKeys::Becomes;
+    DocumentWriter::Row row;
+    for (const MergeMasterKeys::Column& c : MergeMasterKeys::of(table)) {
+        const QString column = QString::fromLatin1(c.column);
+        const QVariant stored = source.value(column);
+        switch (c.becomes) {
+        case B::Company:
+            row << qMakePair(column, QVariant(f.destCompanyId));
+            break;
+        case B::Year:
+            row << qMakePair(column, QVariant(f.destYearId));
+            break;
+        case B::Row:
+            row << qMakePair(column, QVariant(of));
+            break;
+        case B::Master:
+            row << qMakePair(column, QVariant(look == Look::FindOrAdd
+                                                  ? findOrAdd(f, c.master, stored.toLongLong(), added)
+                                                  : findIdByName(f, c.master, stored.toLongLong())));
+            break;
+        case B::MasterOrFirst: {
+            const qint64 found = findIdByName(f, c.master, stored.toLongLong());
+            row << qMakePair(column, QVariant(found > 0 ? found : qint64(1)));
+            break;
+        }
+        case B::Kind:
+        case B::Carried:
+            row << qMakePair(column, stored);
+            break;
+        case B::OwnKey:
+        case B::RateItem:
+        case B::Unwritten:
+            break;
+        }
+    }
+    return row;
+}
+
+DocumentWriter::Row declared(const Files& f, const QString& table, const QSqlRecord& source, Look look,
+                             qint64 of)
+{
+    Added notCounted;
+    return declared(f, table, source, look, notCounted, of);
+}
+
 qint64 copyProduct(const Files& f, const QSqlRecord& r, Added& added)
 {
     const qint64 sourceId = r.value(QStringLiteral("PrdId")).toLongLong();
-    DocumentWriter::Row row{
-        {QStringLiteral("NewId"), f.destCompanyId},
-        {QStringLiteral("PrdName"), mergeMatchText(r, "PrdName")},
-        {QStringLiteral("PrdSpec"), mergeMatchText(r, "PrdSpec")},
-        {QStringLiteral("PrdCode"), mergeMatchText(r, "PrdCode")},
-        {QStringLiteral("Prdtype"), r.value(QStringLiteral("Prdtype"))},
-        {QStringLiteral("PrdGrpId"), subGroupId(f, r.value(QStringLiteral("PrdGrpId")).toLongLong(), added)},
-        {QStringLiteral("PrdMinLevel"), r.value(QStringLiteral("PrdMinLevel"))},
-        {QStringLiteral("PrdMaxLevel"), r.value(QStringLiteral("PrdMaxLevel"))},
-        {QStringLiteral("PrdReOrd"), r.value(QStringLiteral("PrdReOrd"))},
-        {QStringLiteral("PrdTerifCls"), mergeMatchText(r, "PrdTerifCls")},
-        {QStringLiteral("PrdIdMark"), mergeMatchText(r, "PrdIdMark")},
-        {QStringLiteral("PrdChaptHead"), mergeMatchText(r, "PrdChaptHead")},
-        {QStringLiteral("PrdNoCtrl"), mergeMatchText(r, "PrdNoCtrl")},
-        {QStringLiteral("PrdExt1"), mergeMatchText(r, "PrdExt1")},
-        {QStringLiteral("PrdExt2"), mergeMatchText(r, "PrdExt2")}};
-    // A unit without a namesake becomes the first unit.
-    const qint64 unit = findIdByName(f, Master::Unit, r.value(QStringLiteral("PrdUnit1Id")).toLongLong());
-    row << qMakePair(QStringLiteral("PrdUnit1Id"), QVariant(unit > 0 ? unit : 1));
-    for (int part = 1; part <= 5; ++part) {
-        const QString column = QStringLiteral("PrdId%1").arg(part);
-        row << qMakePair(column, QVariant(namePartId(f, r.value(column).toLongLong(), part, added)));
-    }
+    // Its group, name parts and unit first, in the key table's order.
+    DocumentWriter::Row row = declared(f, QStringLiteral("PrdMst"), r, Look::FindOrAdd, added);
+    row << DocumentWriter::Row{{QStringLiteral("PrdName"), mergeMatchText(r, "PrdName")},
+                               {QStringLiteral("PrdSpec"), mergeMatchText(r, "PrdSpec")},
+                               {QStringLiteral("PrdCode"), mergeMatchText(r, "PrdCode")},
+                               {QStringLiteral("Prdtype"), r.value(QStringLiteral("Prdtype"))},
+                               {QStringLiteral("PrdMinLevel"), r.value(QStringLiteral("PrdMinLevel"))},
+                               {QStringLiteral("PrdMaxLevel"), r.value(QStringLiteral("PrdMaxLevel"))},
+                               {QStringLiteral("PrdReOrd"), r.value(QStringLiteral("PrdReOrd"))},
+                               {QStringLiteral("PrdTerifCls"), mergeMatchText(r, "PrdTerifCls")},
+                               {QStringLiteral("PrdIdMark"), mergeMatchText(r, "PrdIdMark")},
+                               {QStringLiteral("PrdChaptHead"), mergeMatchText(r, "PrdChaptHead")},
+                               {QStringLiteral("PrdNoCtrl"), mergeMatchText(r, "PrdNoCtrl")},
+                               {QStringLiteral("PrdExt1"), mergeMatchText(r, "PrdExt1")},
+                               {QStringLiteral("PrdExt2"), mergeMatchText(r, "PrdExt2")}};
     const qint64 id = mergeMatchNextId(f, Master::Product);
     DocumentWriter::insertRow(f.dest, QStringLiteral("PrdMst"), QStringLiteral("PrdId"), id, row);
 
@@ -314,11 +388,10 @@ qint64 copyProduct(const Files& f, const QSqlRecord& r, Added& added)
         DocumentWriter::insertRow(
             f.dest, QStringLiteral("PrdSource"), QStringLiteral("PrdSourceId"),
             DocumentWriter::nextId(f.dest, QStringLiteral("PrdSource"), QStringLiteral("PrdSourceId")),
-            {{QStringLiteral("PrdSourceDt"), s.value(QStringLiteral("PrdSourceDt"))},
-             {QStringLiteral("PrdId"), id},
-             {QStringLiteral("ActId"),
-              findIdByName(f, Master::Account, s.value(QStringLiteral("ActId")).toLongLong())},
-             {QStringLiteral("SupplCode"), s.value(QStringLiteral("SupplCode")).toString()}});
+            declared(f, QStringLiteral("PrdSource"), s.record(), Look::Find, added, id)
+                << qMakePair(QStringLiteral("PrdSourceDt"), s.value(QStringLiteral("PrdSourceDt")))
+                << qMakePair(QStringLiteral("SupplCode"),
+                             QVariant(s.value(QStringLiteral("SupplCode")).toString())));
     }
     QSqlQuery d = db::exec(
         f.source, QStringLiteral("SELECT * FROM PrdDetFld WHERE PrdId = ? ORDER BY PrdDetFldId"), {sourceId});
@@ -326,10 +399,8 @@ qint64 copyProduct(const Files& f, const QSqlRecord& r, Added& added)
         DocumentWriter::insertRow(
             f.dest, QStringLiteral("PrdDetFld"), QStringLiteral("PrdDetFldId"),
             DocumentWriter::nextId(f.dest, QStringLiteral("PrdDetFld"), QStringLiteral("PrdDetFldId")),
-            {{QStringLiteral("PrdId"), id},
-             {QStringLiteral("PrdFldId"),
-              findIdByName(f, Master::ProductField, d.value(QStringLiteral("PrdFldId")).toLongLong())},
-             {QStringLiteral("PrdFldVal"), d.value(QStringLiteral("PrdFldVal")).toString()}});
+            declared(f, QStringLiteral("PrdDetFld"), d.record(), Look::Find, added, id) << qMakePair(
+                QStringLiteral("PrdFldVal"), QVariant(d.value(QStringLiteral("PrdFldVal")).toString())));
     }
     return id;
 }

@@ -7,6 +7,8 @@
 // the destination inside the caller's transaction.
 #pragma once
 
+#include "DocumentWriter.h"
+
 #include <QSqlDatabase>
 #include <QSqlRecord>
 
@@ -86,11 +88,29 @@ qint64 productId(const Files& f, qint64 sourceId, Added& added);
 // Units and terms are shared by every company: matched and added over the whole table.
 qint64 unitId(const Files& f, qint64 sourceId);
 qint64 termId(const Files& f, qint64 sourceId);
+// The look-up of the master that adds it when missing; a master no look-up adds (a place, an extra
+// field, a dispatch list: each is added by its own step alone) is only found.
+qint64 findOrAdd(const Files& f, Master m, qint64 sourceId, Added& added);
+
+// How a step translates the masters a source row names: found by name only, or found or added.
+enum class Look { Find, FindOrAdd };
+
+// The values of the columns the masters' key table declares for the table, for the merged row of
+// the source row: the open company and year, the merged row it hangs on (`of`), the masters the
+// source row names (translated as `look` says; a unit column declared so becomes unit 1 without a
+// namesake, never added), each code carried as stored. The row's own key, the rate item (the rate
+// steps read it by the row's kind) and what the merge leaves to the file's default are not given.
+DocumentWriter::Row declared(const Files& f, const QString& table, const QSqlRecord& source, Look look,
+                             Added& added, qint64 of = 0);
+// The same where what the look-ups add is not counted.
+DocumentWriter::Row declared(const Files& f, const QString& table, const QSqlRecord& source, Look look,
+                             qint64 of = 0);
 
 // The source account's detail row written for the destination account when it has none.
 void copyAccountDetails(const Files& f, qint64 sourceId, qint64 destId);
-// The source product added with its translated group, name parts and unit (unit 1 when its unit
-// has no namesake), its suppliers and its extra-field values; the new id.
+// The source product added with the references the masters' key table declares for it translated
+// (its group and name parts found or added, its unit found, unit 1 when it has no namesake), its
+// suppliers and its extra-field values; the new id.
 qint64 copyProduct(const Files& f, const QSqlRecord& source, Added& added);
 
 } // namespace MergeMatch

@@ -9,38 +9,32 @@ namespace MergeMoreMasters {
 
 namespace {
 
-struct MergeMoreMastersRef
-{
-    const char* column;
-    MergeMatch::Master master;
-};
-
 struct MergeMoreMastersList
 {
     MergeMatch::Master master;
     const char* title;
-    QList<const char*> copied; // beside the name, as stored
-    QList<MergeMoreMastersRef> refs;
+    // Beside the name, as stored; the company, the rows it names and the codes it carries are the
+    // masters' key table's.
+    QList<const char*> copied;
 };
 
 const MergeMoreMastersList& mergeMoreMastersList(List list)
 {
     using M = MergeMatch::Master;
     static const MergeMoreMastersList lists[] = {
-        {M::DocumentField, "Sp Fields", {"SPFldDocType", "SPFldDocId", "SPFldValId"}, {}},
+        {M::DocumentField, "Sp Fields", {"SPFldDocType"}},
         {M::Location,
          "Locations",
          {"LocCode", "LocRmk", "LocAdd1", "LocAdd2", "LocAdd3", "LocPin", "LocPhone1", "LocPhone2", "LocFax",
-          "LocEmail", "LocHead1", "LocHead2"},
-         {{"LocCityId", M::City}, {"LocStateId", M::State}, {"LocCountryId", M::Country}}},
-        {M::Godown, "Godowns", {"GdnCode", "GdnRmk"}, {{"LocId", M::Location}}},
-        {M::Store, "Stores", {"StoreCode", "StoreRmk"}, {{"LocId", M::Location}}},
-        {M::Country, "Countries", {"CountryCode"}, {}},
-        {M::State, "States", {"StateCode"}, {{"CountryId", M::Country}}},
-        {M::City, "Cities", {"CityCode"}, {{"StateId", M::State}}},
-        {M::PackingMethod, "Packing Methods", {}, {}},
-        {M::ConsigneeCategory, "Consignor Catgories", {}, {}},
-        {M::NatureOfRemoval, "No. of Nature of Removal", {}, {}},
+          "LocEmail", "LocHead1", "LocHead2"}},
+        {M::Godown, "Godowns", {"GdnCode", "GdnRmk"}},
+        {M::Store, "Stores", {"StoreCode", "StoreRmk"}},
+        {M::Country, "Countries", {"CountryCode"}},
+        {M::State, "States", {"StateCode"}},
+        {M::City, "Cities", {"CityCode"}},
+        {M::PackingMethod, "Packing Methods", {}},
+        {M::ConsigneeCategory, "Consignor Catgories", {}},
+        {M::NatureOfRemoval, "No. of Nature of Removal", {}},
     };
     return lists[int(list)];
 }
@@ -61,21 +55,15 @@ MergeMasters::StepResult merge(const MergeMatch::Files& f, List list)
     sql += QStringLiteral(" ORDER BY %1").arg(QLatin1String(t.key));
     const QString title = QString::fromLatin1(d.title);
     return MergeMasters::runStep(
-        f, title, QStringLiteral("Merging ") + title, sql, params,
-        [&f, &d, &t, &company](const QSqlRecord& r) {
+        f, title, QStringLiteral("Merging ") + title, sql, params, [&f, &d, &t](const QSqlRecord& r) {
             const QString name = r.value(QLatin1String(t.name)).toString();
             if (MergeMatch::idOfName(f, d.master, name) > 0)
                 return false;
-            DocumentWriter::Row row{{QString::fromLatin1(t.name), name}};
-            if (!company.isEmpty())
-                row << qMakePair(company, QVariant(f.destCompanyId));
+            const QString table = QString::fromLatin1(t.table);
+            DocumentWriter::Row row = MergeMatch::declared(f, table, r, MergeMatch::Look::Find);
+            row << qMakePair(QString::fromLatin1(t.name), QVariant(name));
             for (const char* c : d.copied)
                 row << qMakePair(QString::fromLatin1(c), r.value(QLatin1String(c)));
-            for (const MergeMoreMastersRef& ref : d.refs)
-                row << qMakePair(QString::fromLatin1(ref.column),
-                                 QVariant(MergeMatch::findIdByName(
-                                     f, ref.master, r.value(QLatin1String(ref.column)).toLongLong())));
-            const QString table = QString::fromLatin1(t.table);
             const QString key = QString::fromLatin1(t.key);
             DocumentWriter::insertRow(f.dest, table, key, DocumentWriter::nextId(f.dest, table, key), row);
             return true;

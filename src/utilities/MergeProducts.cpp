@@ -9,8 +9,9 @@ namespace MergeProducts {
 
 namespace {
 
-// The rate rows kept under a source product, copied for its new destination product: the party
-// found by name (0 for a general rate) and the purchase and sale rates.
+// The rate rows kept under a source product, copied for its new destination product: the company
+// and party (found by name, 0 for a general rate) as the key table declares them, and the purchase
+// and sale rates.
 void mergeProductsRateRows(const MergeMatch::Files& f, qint64 sourceId, qint64 destId)
 {
     QSqlQuery s = db::exec(
@@ -19,15 +20,13 @@ void mergeProductsRateRows(const MergeMatch::Files& f, qint64 sourceId, qint64 d
         DocumentWriter::insertRow(
             f.dest, QStringLiteral("PrtyWRate"), QStringLiteral("PrtyWRateId"),
             DocumentWriter::nextId(f.dest, QStringLiteral("PrtyWRate"), QStringLiteral("PrtyWRateId")),
-            {{QStringLiteral("NewId"), f.destCompanyId},
-             {QStringLiteral("PrdId"), destId},
-             {QStringLiteral("RateType"), s.value(QStringLiteral("RateType")).toString()},
-             {QStringLiteral("RateDate"), s.value(QStringLiteral("RateDate"))},
-             {QStringLiteral("ActId"),
-              MergeMatch::findIdByName(f, MergeMatch::Master::Account,
-                                       s.value(QStringLiteral("ActId")).toLongLong())},
-             {QStringLiteral("PurRate"), s.value(QStringLiteral("PurRate"))},
-             {QStringLiteral("SalRate"), s.value(QStringLiteral("SalRate"))}});
+            MergeMatch::declared(f, QStringLiteral("PrtyWRate"), s.record(), MergeMatch::Look::Find)
+                << qMakePair(QStringLiteral("PrdId"), QVariant(destId))
+                << qMakePair(QStringLiteral("RateType"),
+                             QVariant(s.value(QStringLiteral("RateType")).toString()))
+                << qMakePair(QStringLiteral("RateDate"), s.value(QStringLiteral("RateDate")))
+                << qMakePair(QStringLiteral("PurRate"), s.value(QStringLiteral("PurRate")))
+                << qMakePair(QStringLiteral("SalRate"), s.value(QStringLiteral("SalRate"))));
     }
 }
 
