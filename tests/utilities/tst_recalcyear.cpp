@@ -278,7 +278,8 @@ SalesSave::Document recalcYearInvoice(const Year& y, qint64 docNo, const QList<Q
 // the net of the document it carries, for a form that charges on what that leaves of the gross).
 Entry::ProfileDocument recalcYearProfileDoc(const Year& y, const Entry::Profile& p, const QString& prefix,
                                             qint64 docNo, qint64 party, double qty,
-                                            const QList<double>& rates, double attachedNet = 0)
+                                            const QList<double>& rates, double attachedNet = 0,
+                                            double attachedTax = 0, double attachedTaxRate = 0)
 {
     Entry::ProfileDocument d = ProfileDocuments::document(p, prefix, docNo, QDate(2024, 5, 10), party,
                                                           {2, qty, kProduct, kOtherProduct});
@@ -294,6 +295,8 @@ Entry::ProfileDocument recalcYearProfileDoc(const Year& y, const Entry::Profile&
     }
     d.footer.typed = -1;
     d.footer.attachedNet = attachedNet;
+    d.footer.attachedTax = attachedTax;
+    d.footer.attachedTaxRate = attachedTaxRate;
     Entry::calcFooter(p, items, d.footer, [&y](double a) { return recalcYearRound(y.sys, a); });
     d.boxValues.resize(p.headerBoxes.size());
     for (int i = 0; i < p.headerBoxes.size(); ++i) {
@@ -576,6 +579,8 @@ private Q_SLOTS:
     void twoInOnePairKeepsItsFigures();
     void twoInOnePairInStepChangesNoRow_data();
     void twoInOnePairInStepChangesNoRow();
+    void nettedPairTaxReversedKeepsItsFigures_data();
+    void nettedPairTaxReversedKeepsItsFigures();
     void formSaveToMissingAccountRefused();
     void pairReturnRepairedByItsForm_data();
     void pairReturnRepairedByItsForm();
@@ -1074,6 +1079,45 @@ void TstRecalcYear::twoInOnePairInStepChangesNoRow()
         QCOMPARE(r.visited, 1);
     }
     QCOMPARE(db::fileStamp(y.files.year).changes - changes, 0);
+    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+}
+
+// A netted two-in-one pair whose return's tax (4 % on the return of 5, 4.00) the bill's tax at its
+// rate reversed (the bill of 30 units, footer rates 2/4/1.5/0.5, charged on 600.00 less the return's
+// 100.00 before its tax) keeps its figures through the sales and sales-return passes, no row of the
+// year changed; an item out of step is written again at what the bill stored.
+void TstRecalcYear::nettedPairTaxReversedKeepsItsFigures_data()
+{
+    QTest::addColumn<bool>("itemRaised"); // the bill's item's amount raised by 1 before the run
+    QTest::newRow("in step") << false;
+    QTest::newRow("item raised") << true;
+}
+
+void TstRecalcYear::nettedPairTaxReversedKeepsItsFigures()
+{
+    QFETCH(bool, itemRaised);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    const Entry::Profile pair = Sales::twoInOneProfile(Sales::TwoInOne::Netted);
+    Entry::ProfileDocument carried =
+        recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, SalesSaveFixture::kParty, 5, {0, 4});
+    Entry::ProfileDocument bill =
+        recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 30, {2, 4, 1.5, 0.5},
+                             carried.footer.net, 4, 4);
+    bill.cash = carried.cash = false;
+    QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried, Sales::TwoInOne::Netted).outcome ==
+            Entry::Outcome::Saved);
+    const char* const figuresSql =
+        "SELECT S.DiscVal, S.STaxVal, S.AddOthVal, S.LessOthVal, S.RoundUp, A.DocAmt, (SELECT count(*) FROM "
+        "MdlsDefM WHERE EngnId = 1 AND MdlFrTrnId = S.LinkId) FROM SP S LEFT JOIN AgA1 A ON A.DocPref = "
+        "S.DocPref WHERE S.DocPref = 'T'";
+    const QString figures = QStringLiteral("10|19.6|7.35|2.45|0.5|515|0");
+    QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
+    const QString before = recalcYearDump(y.files.year);
+    if (itemRaised)
+        db::exec(y.files.year, "UPDATE AgA1 SET DocAmt = DocAmt + 1 WHERE DocPref = 'T'");
+    recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
+    QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
     QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
 }
 
