@@ -40,12 +40,26 @@ double NettedReturn(qint64 spId, const QSqlDatabase& cn)
                            {spId, kSavedNetSalesBill, kSavedNetSalesReturn});
     if (!q.next())
         return 0;
-    const double carried = SavedNet(q.value(0).toLongLong(), cn);
+    const qint64 returnId = q.value(0).toLongLong();
+    const double carried = SavedNet(returnId, cn);
     if (carried == 0)
         return 0;
     // A return beside the bill leaves the bill's own figures whole: they give its saved net.
     const double own = LibRG::GetDocNetAmount(spId, cn);
-    return std::abs(own - carried - SavedNet(spId, cn)) < 0.005 ? carried : 0;
+    const double saved = SavedNet(spId, cn);
+    if (std::abs(own - carried - saved) < 0.005)
+        return carried;
+    // A return whose tax, of the bill's kind and rate, the bill's own tax reversed came off the
+    // bill's gross before that tax.
+    const double reversed =
+        db::scalar(
+            cn,
+            QStringLiteral("select coalesce(r.STaxVal, 0) from SP b join SP r on r.SPId = ? where b.SPId = ? "
+                           "and cast(trim(r.STaxType) as integer) = cast(trim(b.STaxType) as integer) and "
+                           "round(coalesce(r.STaxRate, 0), 2) = round(coalesce(b.STaxRate, 0), 2)"),
+            {returnId, spId})
+            .toDouble();
+    return reversed != 0 && std::abs(own - (carried - reversed) - saved) < 0.005 ? carried - reversed : 0;
 }
 
 } // namespace Printing
