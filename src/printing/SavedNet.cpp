@@ -1,6 +1,7 @@
 // The net a saved document prints: the amount its save posted to the party.
 #include "SavedNet.h"
 
+#include "BillFigures.h"
 #include "LibRG.h"
 #include "db/Query.h"
 
@@ -51,14 +52,7 @@ double NettedReturn(qint64 spId, const QSqlDatabase& cn)
         return carried;
     // A return whose tax, of the bill's kind and rate, the bill's own tax reversed came off the
     // bill's gross before that tax.
-    const double reversed =
-        db::scalar(
-            cn,
-            QStringLiteral("select coalesce(r.STaxVal, 0) from SP b join SP r on r.SPId = ? where b.SPId = ? "
-                           "and cast(trim(r.STaxType) as integer) = cast(trim(b.STaxType) as integer) and "
-                           "round(coalesce(r.STaxRate, 0), 2) = round(coalesce(b.STaxRate, 0), 2)"),
-            {returnId, spId})
-            .toDouble();
+    const double reversed = BillFigures::returnTaxAtBillRate(cn, spId, returnId);
     return reversed != 0 && std::abs(own - (carried - reversed) - saved) < 0.005 ? carried - reversed : 0;
 }
 
