@@ -163,7 +163,8 @@ MergeYear::Place mergePairsPlace(const MergePairsYear& s, const MergePairsYear& 
 // The pair of the form saved (mergePairsSave), its vouchers and what its party owes; merged, the
 // same rows, vouchers and dues, every part of it held by its form; recalculated, no row changed.
 void mergePairsAsSaved(int form, const QList<double>& rates, const QList<double>& returnRates,
-                       const QString& vouchers, const QString& owed, bool taxReversed);
+                       const QString& vouchers, const QString& owed, bool taxReversed,
+                       const QString& payable = QString());
 
 void TstMergePairs::initTestCase()
 {
@@ -228,11 +229,11 @@ void TstMergePairs::pairMergedAsSaved()
 // the return before its tax, 16.00, net 416.00; merged as saved.
 void TstMergePairs::nettedPairTaxReversedMergedAsSaved()
 {
-    mergePairsAsSaved(int(Sales::TwoInOne::Netted), {0, 4}, {0, 4}, "7|416", "416|416", true);
+    mergePairsAsSaved(int(Sales::TwoInOne::Netted), {0, 4}, {0, 4}, "7|416", "416|416", true, "416");
 }
 
 void mergePairsAsSaved(int form, const QList<double>& rates, const QList<double>& returnRates,
-                       const QString& vouchers, const QString& owed, bool taxReversed)
+                       const QString& vouchers, const QString& owed, bool taxReversed, const QString& payable)
 {
     TestDb source;
     const MergePairsYear s = mergePairsYear(source);
@@ -261,6 +262,8 @@ void mergePairsAsSaved(int form, const QList<double>& rates, const QList<double>
     QCOMPARE(Entry::storedParts(o.files.year, o.files.master, o.files.settings, merged), parts);
     // What the forms show payable, the return netted or beside.
     QCOMPARE(Entry::storedTotals(o.files.year, merged).net, Entry::storedTotals(s.files.year, bill).net);
+    if (!payable.isEmpty())
+        QCOMPARE(QString::number(Entry::storedTotals(o.files.year, merged).net), payable);
     // Its form holds every part of it.
     QCOMPARE(Entry::partsNotHeld(parts, Entry::heldParts(Sales::twoInOneProfile(Sales::TwoInOne(form)))),
              QList<Entry::BillPart>());
