@@ -197,6 +197,23 @@ struct BillTemplatesCompany
 // SalesOrder: an order saved by the sales window (its party in Act1Id), printed by the sales print.
 enum class BillTemplatesVia { Document, Quotation, Order, Pur150, Sales, SalesOrder };
 
+// The bill and the return it carries printed on the bill's layout (name) to a file, without a
+// message: each pattern wanted is on its page.
+void billTemplatesPairPrinted(BillTemplatesCompany& c, qint64 bill, qint64 ret, const QString& name,
+                              const QStringList& wanted)
+{
+    c.f.format(7, 1, name);
+    MsgRecorder boxes;
+    const QString pdf = c.f.path(QStringLiteral("netted.pdf"));
+    QCOMPARE(DocBillPrint::printSalesOrReturn(bill, ret, false, billTemplatesToFile(pdf)),
+             DocBillPrint::Result::Printed);
+    QCOMPARE(boxes.count(), 0);
+    const QString page = pdfPages(pdf).join(u'\n');
+    for (const QString& w : wanted)
+        QVERIFY2(QRegularExpression(w).match(page).hasMatch(),
+                 qPrintable(w + QStringLiteral("\n---\n") + page));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(BillTemplatesVia)
@@ -628,16 +645,7 @@ void TstBillTemplates::nettedReturnShowsInTheTotals()
              QStringLiteral("INSERT INTO MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) "
                             "VALUES (1, 2, ?, 1, 1)"),
              {bill});
-    c.f.format(7, 1, name);
-    MsgRecorder boxes;
-    const QString pdf = c.f.path(QStringLiteral("netted.pdf"));
-    QCOMPARE(DocBillPrint::printSalesOrReturn(bill, ret, false, billTemplatesToFile(pdf)),
-             DocBillPrint::Result::Printed);
-    QCOMPARE(boxes.count(), 0);
-    const QString page = pdfPages(pdf).join(u'\n');
-    for (const QString& w : wanted)
-        QVERIFY2(QRegularExpression(w).match(page).hasMatch(),
-                 qPrintable(w + QStringLiteral("\n---\n") + page));
+    billTemplatesPairPrinted(c, bill, ret, name, wanted);
 }
 
 // A bill that took its return off its gross before the return's tax (145.00 of lines, the return's
@@ -662,16 +670,8 @@ void TstBillTemplates::nettedReturnTaxReversedShowsInTheTotals()
              QStringLiteral("INSERT INTO MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) "
                             "VALUES (1, 2, ?, 1, 1)"),
              {bill});
-    c.f.format(7, 1, QStringLiteral("RPTSALESBILL01.RPT"));
-    MsgRecorder boxes;
-    const QString pdf = c.f.path(QStringLiteral("reversed.pdf"));
-    QCOMPARE(DocBillPrint::printSalesOrReturn(bill, ret, false, billTemplatesToFile(pdf)),
-             DocBillPrint::Result::Printed);
-    QCOMPARE(boxes.count(), 0);
-    const QString page = pdfPages(pdf).join(u'\n');
-    for (const char* w : {R"(Total\s+145\.00)", R"(Less Return\s+40\.00)", R"(Net Amount\s+109\.20)"})
-        QVERIFY2(QRegularExpression(QLatin1String(w)).match(page).hasMatch(),
-                 qPrintable(QLatin1String(w) + QStringLiteral("\n---\n") + page));
+    billTemplatesPairPrinted(c, bill, ret, QStringLiteral("RPTSALESBILL01.RPT"),
+                             {R"(Total\s+145\.00)", R"(Less Return\s+40\.00)", R"(Net Amount\s+109\.20)"});
 }
 
 // The standard bills print rows that add up to the net under them: the soap line's discount of
