@@ -566,14 +566,22 @@ StoredTotals storedTotals(const QSqlDatabase& cnYear, qint64 spId)
     t.round = db::scalar(cnYear, QStringLiteral("select coalesce(RoundUp, 0) from SP where SPId = ?"), {spId})
                   .toDouble();
     t.billNet = t.net = LibRG::GetDocNetAmount(spId, cnYear);
-    // A return netted off the bill's voucher leaves the bill owing its net less the return's.
-    if (carriedReturn(cnYear, spId) == BillPart::ReturnNetted)
-        t.net = Rounding::halfAwayFromZero(
-            t.billNet - LibRG::GetDocNetAmount(
-                            db::scalar(cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {spId})
-                                .toLongLong(),
-                            cnYear),
-            2);
+    // A return netted off the bill's voucher leaves the bill owing its net less the return's, or
+    // less the return before the tax the bill's own tax reversed, as the bill's voucher tells.
+    if (carriedReturn(cnYear, spId) == BillPart::ReturnNetted) {
+        const qint64 returnId =
+            db::scalar(cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {spId}).toLongLong();
+        t.net = Rounding::halfAwayFromZero(t.billNet - LibRG::GetDocNetAmount(returnId, cnYear), 2);
+        const double reversed = BillFigures::returnTaxAtBillRate(cnYear, spId, returnId);
+        const QVariant posted = db::scalar(
+            cnYear,
+            QStringLiteral("select f.DocAmt from MdlsDefM m join File1 f on f.File1Id = m.EngnFrTrnId where "
+                           "m.MdlId = 2 and m.EngnId = 1 and m.MdlFrTrnId = ? and f.DocId = '7'"),
+            {spId});
+        const double off = Rounding::halfAwayFromZero(t.net + reversed, 2);
+        if (reversed != 0 && posted.isValid() && Rounding::halfAwayFromZero(posted.toDouble(), 2) == off)
+            t.net = off;
+    }
     return t;
 }
 

@@ -28,6 +28,19 @@ namespace Entry {
 
 namespace {
 
+// What the footer keeps of the document carried with this one across a reset or a load.
+void itemSheetKeepAttached(ProfileFooter& footer, const ProfileFooter& from)
+{
+    footer.attachedNet = from.attachedNet;
+    footer.attachedTax = from.attachedTax;
+    footer.attachedTaxRate = from.attachedTaxRate;
+}
+
+double itemSheetRound(double net)
+{
+    return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1);
+}
+
 const QString& itemSheetTitle()
 {
     static const QString title = QStringLiteral("Information message");
@@ -335,9 +348,9 @@ void ItemSheet::clear()
     if (m_narration)
         m_narration->clear();
     m_lastTaxKind = m_profile.lineTaxKinds.value(0);
-    const double attached = m_footer.attachedNet;
+    const ProfileFooter attached = m_footer;
     m_footer = {};
-    m_footer.attachedNet = attached;
+    itemSheetKeepAttached(m_footer, attached);
     m_footer.rates.fill(0.0, m_profile.footer.size());
     m_footer.values.fill(0.0, m_profile.footer.size());
     recalc();
@@ -354,9 +367,9 @@ void ItemSheet::show(const QList<QStringList>& lines, const ProfileFooter& store
         m_rows->appendLine(line, keys.value(i));
         finishGridLine(m_profile, *m_rows, m_rows->lineCount() - 1);
     }
-    const double attached = m_footer.attachedNet;
+    const ProfileFooter attached = m_footer;
     m_footer = stored;
-    m_footer.attachedNet = attached;
+    itemSheetKeepAttached(m_footer, attached);
     if (m_narration)
         m_narration->setText(narration);
     takeTaxKindOf(lines);
@@ -437,10 +450,29 @@ void ItemSheet::toFirstLine()
 
 void ItemSheet::setAttachedNet(double net)
 {
-    if (m_footer.attachedNet == net)
+    if (m_footer.attachedNet == net && m_footer.attachedTax == 0)
         return;
     m_footer.attachedNet = net;
+    m_footer.attachedTax = m_footer.attachedTaxRate = 0;
     recalc();
+}
+
+void ItemSheet::setAttached(const ProfileFooter& carried, bool reversed)
+{
+    ProfileFooter taken = m_footer;
+    takeAttached(m_profile, taken, carried, reversed);
+    if (taken.attachedNet == m_footer.attachedNet && taken.attachedTax == m_footer.attachedTax &&
+        taken.attachedTaxRate == m_footer.attachedTaxRate)
+        return;
+    itemSheetKeepAttached(m_footer, taken);
+    recalc();
+}
+
+bool ItemSheet::storedReverses(const ProfileFooter& carried) const
+{
+    ProfileFooter stored = m_footer;
+    takeAttached(m_profile, stored, carried, true);
+    return attachedTaxReversed(m_profile, itemLines(), stored, itemSheetRound);
 }
 
 void ItemSheet::chargesFollow()
@@ -449,13 +481,17 @@ void ItemSheet::chargesFollow()
     recalc();
 }
 
-void ItemSheet::recalc()
+QList<Documents::ItemLine> ItemSheet::itemLines() const
 {
     QList<Documents::ItemLine> lines;
     for (int r = 0; r < m_rows->lineCount(); ++r)
         lines << lineOf(m_kind.columns, *m_rows, r);
-    calcFooter(m_profile, lines, m_footer,
-               [](double net) { return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1); });
+    return lines;
+}
+
+void ItemSheet::recalc()
+{
+    calcFooter(m_profile, itemLines(), m_footer, itemSheetRound);
     showFooter();
     Q_EMIT footerChanged();
 }

@@ -96,6 +96,12 @@ public:
     void toFirstLine();
     // The net of the document carried with this one: the footer is worked out again.
     void setAttachedNet(double net);
+    // The carried document's net, and its tax where this one's tax reverses it (reversed: its tax
+    // was taken over, of this one's kind): the footer is worked out again.
+    void setAttached(const ProfileFooter& carried, bool reversed);
+    // Whether the footer as shown from its store was worked out on the gross less the carried
+    // document before its tax (attachedTaxReversed).
+    bool storedReverses(const ProfileFooter& carried) const;
     // Works the footer out again from the lines and shows it.
     void recalc();
     // A document shown as stored where the footer cannot work it out (parts the form does not
@@ -116,6 +122,8 @@ Q_SIGNALS:
     void footerChanged();
 
 private:
+    // The lines as the footer works on them.
+    QList<Documents::ItemLine> itemLines() const;
     void buildGrid();
     void buildFooter();
     QString name(const char* base) const;

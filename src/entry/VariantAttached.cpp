@@ -136,6 +136,8 @@ void VariantWindow::resetAttached()
     m_attachedId = 0;
     m_attachedLoaded = {};
     m_attachedAccounts = {};
+    m_attachedTaxReversed = false;
+    m_attachedTaxKind = 0;
     m_attachedSheet->clear();
     m_attachedPrefix->clear();
     m_attachedParty->clear();
@@ -286,10 +288,16 @@ void VariantWindow::copyBoxLeft(QLineEdit* box)
     QString refused = dropped.isEmpty() ? tax.refused
                                         : droppedFiguresRefused(QStringLiteral("Bill no. %1").arg(c.number),
                                                                 dropped, QStringLiteral("return"), window);
-    // A return netted off its bill takes the bill's charges on the bill less the return's net, its
-    // tax and all: a tax of the old bill's lines would be charged again on the rest of the bill.
-    // The form that keeps the return beside its bill takes it.
-    if (refused.isEmpty() && tax.taken && m_profile.attachedNet == AttachedNet::OffGross)
+    // A return netted off its bill comes off the bill's gross, on whose rest the bill's charges
+    // fall: a tax of the old bill's lines at the bill's own kind and rate comes off before it, the
+    // bill's tax reversing it once; any other would be charged again on the rest of the bill. The
+    // form that keeps the return beside its bill takes that.
+    const bool netted = m_profile.attachedNet == AttachedNet::OffGross;
+    const LineTaxRate billRate{m_taxKind ? m_taxKind->currentData().toInt() : 0,
+                               m_sheet->footer().rates.value(taxCharge(m_profile))};
+    if (refused.isEmpty() && tax.taken && netted &&
+        (tax.rate.kind != billRate.kind ||
+         Documents::LineCalc::money(tax.rate.rate) != Documents::LineCalc::money(billRate.rate)))
         refused = nettedTaxRefused(c.number, tax.rate, taxKindNames(m_profile),
                                    billPlace(BillFigures::TwoInOne, places));
     if (!refused.isEmpty()) {
@@ -335,6 +343,8 @@ void VariantWindow::copyBoxLeft(QLineEdit* box)
     // alone).
     const int kind = tax.taken && m_taxKind && tax.rate.kind > 0 ? tax.rate.kind : c.taxKind;
     m_attachedAccounts = {true, c.cash, c.card, c.card ? c.debited : 0, c.mainAccount, kind};
+    m_attachedTaxReversed = tax.taken && netted;
+    m_attachedTaxKind = kind;
     m_attachedParty->setText(credited);
     if (tax.taken) {
         c.footer.rates[taxAt] = tax.rate.rate;
@@ -422,6 +432,14 @@ void VariantWindow::salesmanNameLeft()
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantAttachedTitle(), QStringLiteral("(Salesman) "));
     }
+}
+
+void VariantWindow::attachedFollowed()
+{
+    if (!m_attachedSheet)
+        return;
+    const int billKind = m_taxKind ? m_taxKind->currentData().toInt() : 0;
+    m_sheet->setAttached(m_attachedSheet->footer(), m_attachedTaxReversed && m_attachedTaxKind == billKind);
 }
 
 ProfileDocument VariantWindow::attachedOnScreen(const ProfileDocument& bill) const

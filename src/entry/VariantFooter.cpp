@@ -9,6 +9,7 @@
 #include "LibFun01Format.h"
 #include "LibRG.h"
 #include "Rounding.h"
+#include "SourceTax.h"
 #include "db/KeptStatements.h"
 #include "db/Query.h"
 
@@ -81,8 +82,14 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     const bool offGross =
         profile.attached && profile.attachedNet == AttachedNet::OffGross && !f.attachedBeside;
     // The charges fall on the gross, or on what is left of it once the carried document (a
-    // return) is taken off.
-    const double charged = offGross ? Documents::LineCalc::money(f.gross - f.attachedNet) : f.gross;
+    // return) is taken off: its net, or its net before the tax this document's tax at the same rate
+    // reverses.
+    const int taxAt = taxCharge(profile);
+    const bool reverses =
+        offGross && f.attachedTax != 0 && taxAt >= 0 && taxAt < n &&
+        Documents::LineCalc::money(f.attachedTaxRate) == Documents::LineCalc::money(f.rates[taxAt]);
+    const double carriedOff = reverses ? f.attachedNet - f.attachedTax : f.attachedNet;
+    const double charged = offGross ? Documents::LineCalc::money(f.gross - carriedOff) : f.gross;
     double running = charged;
     double afterFirst = charged;
     const double untaxed = Documents::LineCalc::money(f.gross - f.lineTax);
@@ -120,6 +127,38 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     f.net = profile.roundNet && round ? round(running) : running;
     f.round = Documents::LineCalc::money(f.net - running);
     f.payable = offGross ? charged : Documents::LineCalc::money(f.net - f.attachedNet);
+}
+
+void takeAttached(const Profile& profile, ProfileFooter& f, const ProfileFooter& carried, bool reversed)
+{
+    f.attachedNet = carried.net;
+    f.attachedTax = f.attachedTaxRate = 0;
+    const int taxAt = profile.attached ? taxCharge(*profile.attached) : -1;
+    if (!reversed || taxAt < 0)
+        return;
+    f.attachedTax = carried.values.value(taxAt);
+    f.attachedTaxRate = carried.rates.value(taxAt);
+}
+
+bool attachedTaxReversed(const Profile& profile, const QList<Documents::ItemLine>& lines,
+                         const ProfileFooter& stored, const std::function<double(double)>& round)
+{
+    if (stored.attachedTax == 0)
+        return false;
+    const auto gives = [&](bool reversed) {
+        ProfileFooter f = stored;
+        f.held = false;
+        f.typed = -1;
+        f.typedOn.clear();
+        if (!reversed)
+            f.attachedTax = f.attachedTaxRate = 0;
+        calcFooter(profile, lines, f, round);
+        for (int i = 0; i < f.values.size(); ++i)
+            if (Documents::LineCalc::money(f.values[i]) != Documents::LineCalc::money(stored.values.value(i)))
+                return false;
+        return true;
+    };
+    return !gives(false) && gives(true);
 }
 
 void typeCharge(ProfileFooter& f, int code, const QString& text)

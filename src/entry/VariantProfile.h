@@ -338,6 +338,11 @@ struct ProfileFooter
     // this net less it, or (AttachedNet::OffGross) the gross less it, on which the charges fall.
     double attachedNet = 0;
     double payable = 0;
+    // The carried document's tax that this document's tax reverses, and its rate (none: 0): taken
+    // off the gross (AttachedNet::OffGross) at this document's tax rate, the carried document comes
+    // off before that tax, which this document's tax then charges once on what is left.
+    double attachedTax = 0;
+    double attachedTaxRate = 0;
     // The carried document was saved beside this one, posting its own voucher: this net stands
     // whole and only what is payable drops by it, whatever the profile nets.
     bool attachedBeside = false;
@@ -347,6 +352,17 @@ struct ProfileFooter
 // value); the net rounded by round (when the profile rounds) and the rounding kept.
 void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines, ProfileFooter& footer,
                 const std::function<double(double)>& round = {});
+
+// The carried document's net, and where reversed (its tax taken over from what it was made of, of
+// this document's tax kind) its tax and rate as this one's footer takes them. The footer is not
+// worked out again.
+void takeAttached(const Profile& profile, ProfileFooter& footer, const ProfileFooter& carried, bool reversed);
+
+// Whether a stored footer (its rates and values as saved, with the carried document's tax taken)
+// was worked out on the gross less the carried document before its tax: that base gives its values
+// and the base of the carried whole net does not. A footer both give was saved on the whole net.
+bool attachedTaxReversed(const Profile& profile, const QList<Documents::ItemLine>& lines,
+                         const ProfileFooter& stored, const std::function<double(double)>& round = {});
 
 // A charge's box typed into (code: a charge's rate 2 x charge, its value 2 x charge + 1): the box's
 // leading number rules the charge from now on (a value typed keeps its figure and gives the rate).

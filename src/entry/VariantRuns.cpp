@@ -308,6 +308,15 @@ bool VariantWindow::showDocument(qint64 id)
     if (m_challanBox)
         loaded.lines = linkedToChallans(loaded.lines, m_sheet->rows()->columnCount(), challans.lines);
     m_sheet->show(loaded.lines, footer, loaded.narration, loaded.lineKeys);
+    // A return whose tax, of the bill's kind, the bill's tax reversed is told by the figures the
+    // bill was saved with.
+    if (attached.header.found && m_profile.attachedNet == AttachedNet::OffGross && !footer.attachedBeside) {
+        const QString kind = QStringLiteral("STaxType");
+        m_attachedTaxKind = attached.record.value(kind).toString().trimmed().toInt();
+        m_attachedTaxReversed = m_attachedTaxKind == loaded.record.value(kind).toString().trimmed().toInt() &&
+                                m_sheet->storedReverses(m_attachedSheet->footer());
+        attachedFollowed();
+    }
     m_printNet = m_sheet->footer().net;
     // What the form cannot work out is shown as the bill stored it.
     m_partsNotHeld = notHeld;

@@ -337,9 +337,10 @@ void VariantWindow::buildControls()
                 m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
             });
         }
-        // The bill's footer takes the return's net as it moves.
-        connect(m_attachedSheet, &ItemSheet::footerChanged, this,
-                [this] { m_sheet->setAttachedNet(m_attachedSheet->footer().net); });
+        // The bill's footer takes the return's net, and the tax its own tax reverses, as they move.
+        connect(m_attachedSheet, &ItemSheet::footerChanged, this, &VariantWindow::attachedFollowed);
+        if (m_taxKind)
+            connect(m_taxKind, &QComboBox::currentIndexChanged, this, &VariantWindow::attachedFollowed);
     } else {
         layout->addLayout(page, 1);
     }

@@ -99,6 +99,8 @@ private:
     void attachedNumberLeft();
     // The carried document's copy box left: the document it names copied in on the operator's word.
     void copyBoxLeft(QLineEdit* box);
+    // The bill's footer takes the carried document's net, and its tax where the bill's tax reverses it.
+    void attachedFollowed();
     // The carried document's buttons, by the state and whether one is shown.
     void enableAttached();
     void paymentChosen();
@@ -238,6 +240,11 @@ private:
         int taxKind = 0;
     };
     AttachedAccounts m_attachedAccounts;
+    // The carried document's tax was taken over from the bill it was made of at the bill's own kind
+    // and rate (or, shown as stored, its bill's figures were worked out so): the bill's tax at that
+    // rate reverses it, the charges falling on the gross less the carried document before its tax.
+    bool m_attachedTaxReversed = false;
+    int m_attachedTaxKind = 0;
 };
 
 } // namespace Entry

@@ -208,6 +208,18 @@ double recordedNet(const QSqlDatabase& cnYear, qint64 spId)
     return net(bill, InclusiveTax::holds(bill.taxIncl));
 }
 
+double returnTaxAtBillRate(const QSqlDatabase& cnYear, qint64 spId, qint64 returnSpId)
+{
+    return db::scalar(
+               cnYear,
+               QStringLiteral("select coalesce(r.STaxVal, 0) from SP b join SP r on r.SPId = ? where "
+                              "b.SPId = ? and cast(trim(r.STaxType) as integer) = cast(trim(b.STaxType) as "
+                              "integer) and round(coalesce(r.STaxRate, 0), 2) = round(coalesce(b.STaxRate, "
+                              "0), 2) and coalesce(b.STaxRate, 0) <> 0"),
+               {returnSpId, spId})
+        .toDouble();
+}
+
 const QList<FormName>& formNames()
 {
     // A bill either two-in-one form holds (one without a return) is pointed to the one with salesman.

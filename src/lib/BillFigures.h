@@ -132,6 +132,11 @@ double net(const Amounts& amounts, bool inside);
 // The saved bill's net read by its own record of its rates (InclusiveTax). Throws db::DbError.
 double recordedNet(const QSqlDatabase& cnYear, qint64 spId);
 
+// The tax of the return a bill carries (returnSpId) where it is of the bill's own tax kind and rate:
+// a bill that takes the return off its gross may have taken it off before that tax, its own tax at
+// the rate reversing it once (its saved net tells); 0 otherwise. Throws db::DbError.
+double returnTaxAtBillRate(const QSqlDatabase& cnYear, qint64 spId, qint64 returnSpId);
+
 // The bill forms, with the entry-form name of each (the menu routing's) and how a refusal names it.
 struct FormName
 {

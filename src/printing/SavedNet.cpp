@@ -1,6 +1,7 @@
 // The net a saved document prints: the amount its save posted to the party.
 #include "SavedNet.h"
 
+#include "BillFigures.h"
 #include "LibRG.h"
 #include "db/Query.h"
 
@@ -40,12 +41,19 @@ double NettedReturn(qint64 spId, const QSqlDatabase& cn)
                            {spId, kSavedNetSalesBill, kSavedNetSalesReturn});
     if (!q.next())
         return 0;
-    const double carried = SavedNet(q.value(0).toLongLong(), cn);
+    const qint64 returnId = q.value(0).toLongLong();
+    const double carried = SavedNet(returnId, cn);
     if (carried == 0)
         return 0;
     // A return beside the bill leaves the bill's own figures whole: they give its saved net.
     const double own = LibRG::GetDocNetAmount(spId, cn);
-    return std::abs(own - carried - SavedNet(spId, cn)) < 0.005 ? carried : 0;
+    const double saved = SavedNet(spId, cn);
+    if (std::abs(own - carried - saved) < 0.005)
+        return carried;
+    // A return whose tax, of the bill's kind and rate, the bill's own tax reversed came off the
+    // bill's gross before that tax.
+    const double reversed = BillFigures::returnTaxAtBillRate(cn, spId, returnId);
+    return reversed != 0 && std::abs(own - (carried - reversed) - saved) < 0.005 ? carried - reversed : 0;
 }
 
 } // namespace Printing

@@ -16,7 +16,9 @@ double SavedNet(qint64 spId, const QSqlDatabase& cn);
 // The net of the sales return that sales bill spId took off its own gross (a two-in-one pair saved
 // with the return netted in), rupees to the paisa; 0 when the bill carries no return, or carries
 // one beside its net. Told by the figures: the bill's lines and footer then add up to its saved net
-// plus the return's, so a print that shows them must show the return too to give the net.
+// plus the return's, so a print that shows them must show the return too to give the net. A return
+// whose tax, of the bill's kind and rate, the bill's own tax reversed came off before that tax: its
+// net less that tax.
 double NettedReturn(qint64 spId, const QSqlDatabase& cn);
 
 } // namespace Printing

@@ -438,12 +438,20 @@ FormFigures formFigures(const Place& place, const Entry::Profile& form, const QS
     QList<Documents::ItemLine> items;
     out.doc = formRecalcShown(place, form, *out.kind, header, items, read);
     Entry::ProfileFooter& f = out.doc.footer;
-    // The charges of a bill that carries its return fall on what the return leaves of the gross.
+    // The charges of a bill that carries its return fall on what the return leaves of the gross:
+    // the return's net, or its net before a tax of the bill's kind that the bill's tax reversed,
+    // as the bill's stored figures tell.
     const qint64 carried = header.value(QStringLiteral("LinkId")).toLongLong();
     if (form.attached && form.attachedNet == Entry::AttachedNet::OffGross && carried > 0) {
         QSqlQuery q = db::exec(place.cn.cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {carried});
-        if (q.next() && q.value(QStringLiteral("DocId")).toInt() == form.attached->docId)
-            f.attachedNet = formFigures(place, *form.attached, q.record(), roundNet).doc.footer.net;
+        if (q.next() && q.value(QStringLiteral("DocId")).toInt() == form.attached->docId) {
+            const QString kind = QStringLiteral("STaxType");
+            Entry::takeAttached(form, f, formFigures(place, *form.attached, q.record(), roundNet).doc.footer,
+                                q.value(kind).toString().trimmed().toInt() ==
+                                    header.value(kind).toString().trimmed().toInt());
+            if (!Entry::attachedTaxReversed(form, items, f, roundNet))
+                f.attachedTax = f.attachedTaxRate = 0;
+        }
     }
     f.held = false;
     f.typed = -1;

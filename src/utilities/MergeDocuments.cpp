@@ -346,8 +346,20 @@ std::optional<Entry::ReturnJournals> mergeDocumentsPost(const MergeYear::Place& 
     v.party = {party, map.group(party)};
     Entry::Charges& c = v.charges;
     c.net = postingAmount(p.cn.cnYear, spId);
-    if (nettedReturn)
+    if (nettedReturn) {
         c.net = BillWise::paisa(c.net - mergeDocumentsSourceNet(p, *nettedReturn));
+        // A return whose tax, of the bill's kind and rate, the bill's own tax reversed came off the
+        // bill's gross before that tax, as the source's voucher tells.
+        const double reversed = BillFigures::returnTaxAtBillRate(
+            p.sourceYear, sourceSpId, nettedReturn->value(QStringLiteral("SPId")).toLongLong());
+        const qint64 voucher = Recalc::storedVoucher(p.sourceYear, kMergeDocumentsModule, sourceSpId);
+        if (reversed != 0 && voucher > 0 &&
+            BillWise::paisa(db::scalar(p.sourceYear,
+                                       QStringLiteral("SELECT DocAmt FROM File1 WHERE File1Id = ?"),
+                                       {voucher})
+                                .toDouble()) == BillWise::paisa(c.net + reversed))
+            c.net = BillWise::paisa(c.net + reversed);
+    }
     c.footerDiscount = src.value(QStringLiteral("DiscVal")).toDouble();
     c.footerTax = src.value(QStringLiteral("STaxVal")).toDouble();
     c.surcharge = src.value(QStringLiteral("SurVal")).toDouble();

@@ -197,6 +197,23 @@ struct BillTemplatesCompany
 // SalesOrder: an order saved by the sales window (its party in Act1Id), printed by the sales print.
 enum class BillTemplatesVia { Document, Quotation, Order, Pur150, Sales, SalesOrder };
 
+// The bill and the return it carries printed on the bill's layout (name) to a file, without a
+// message: each pattern wanted is on its page.
+void billTemplatesPairPrinted(BillTemplatesCompany& c, qint64 bill, qint64 ret, const QString& name,
+                              const QStringList& wanted)
+{
+    c.f.format(7, 1, name);
+    MsgRecorder boxes;
+    const QString pdf = c.f.path(QStringLiteral("netted.pdf"));
+    QCOMPARE(DocBillPrint::printSalesOrReturn(bill, ret, false, billTemplatesToFile(pdf)),
+             DocBillPrint::Result::Printed);
+    QCOMPARE(boxes.count(), 0);
+    const QString page = pdfPages(pdf).join(u'\n');
+    for (const QString& w : wanted)
+        QVERIFY2(QRegularExpression(w).match(page).hasMatch(),
+                 qPrintable(w + QStringLiteral("\n---\n") + page));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(BillTemplatesVia)
@@ -220,6 +237,7 @@ private Q_SLOTS:
     void salesAndReturnBillNamesItsReturn();
     void nettedReturnShowsInTheTotals_data();
     void nettedReturnShowsInTheTotals();
+    void nettedReturnTaxReversedShowsInTheTotals();
     void standardBillRowsAddUpToTheNet_data();
     void standardBillRowsAddUpToTheNet();
     void longBillRepeatsHeadingAndCaptions_data();
@@ -627,16 +645,33 @@ void TstBillTemplates::nettedReturnShowsInTheTotals()
              QStringLiteral("INSERT INTO MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) "
                             "VALUES (1, 2, ?, 1, 1)"),
              {bill});
-    c.f.format(7, 1, name);
-    MsgRecorder boxes;
-    const QString pdf = c.f.path(QStringLiteral("netted.pdf"));
-    QCOMPARE(DocBillPrint::printSalesOrReturn(bill, ret, false, billTemplatesToFile(pdf)),
-             DocBillPrint::Result::Printed);
-    QCOMPARE(boxes.count(), 0);
-    const QString page = pdfPages(pdf).join(u'\n');
-    for (const QString& w : wanted)
-        QVERIFY2(QRegularExpression(w).match(page).hasMatch(),
-                 qPrintable(w + QStringLiteral("\n---\n") + page));
+    billTemplatesPairPrinted(c, bill, ret, name, wanted);
+}
+
+// A bill that took its return off its gross before the return's tax (145.00 of lines, the return's
+// 40.00 with 4 % VAT, 1.60), its own 4 % VAT reversing that tax (4.20 on 105.00, saved net 109.20),
+// prints the return before its tax: the rows give the net printed under them.
+void TstBillTemplates::nettedReturnTaxReversedShowsInTheTotals()
+{
+    BillTemplatesCompany c;
+    const qint64 bill = c.document(7);
+    const qint64 ret = c.returnR4();
+    c.f.line(ret, c.oil, 1, c.ltr, 40, {{QStringLiteral("SrNo"), 1}});
+    db::exec(g().cnYear,
+             QStringLiteral("UPDATE SP SET STaxType = '1', STaxRate = 4, STaxVal = 1.6 WHERE SPId = ?"),
+             {ret});
+    db::exec(
+        g().cnYear,
+        QStringLiteral("UPDATE SP SET LinkId = ?, DiscVal = 0, STaxType = '1', STaxRate = 4, STaxVal = 4.2 "
+                       "WHERE SPId = ?"),
+        {ret, bill});
+    db::exec(g().cnYear, QStringLiteral("INSERT INTO File1 (File1Id, DocId, DocAmt) VALUES (1, 7, 109.2)"));
+    db::exec(g().cnYear,
+             QStringLiteral("INSERT INTO MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) "
+                            "VALUES (1, 2, ?, 1, 1)"),
+             {bill});
+    billTemplatesPairPrinted(c, bill, ret, QStringLiteral("RPTSALESBILL01.RPT"),
+                             {R"(Total\s+145\.00)", R"(Less Return\s+40\.00)", R"(Net Amount\s+109\.20)"});
 }
 
 // The standard bills print rows that add up to the net under them: the soap line's discount of

@@ -14,9 +14,12 @@
 #include "MdlMisc.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
+#include "RecalcRun.h"
+#include "RecalcSettings.h"
 #include "RptSales.h"
 #include "RptSalesSR.h"
 #include "SalesBillProfile.h"
+#include "StoredBillRows.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -166,6 +169,49 @@ std::unique_ptr<Entry::VariantWindow> twoInOneOldBillTyped(const QString& formDe
     return w;
 }
 
+// The old bill OB of the number, on the tests' day in April, each line (quantity, rate, tax kind,
+// rate and value, and where given its excise duty) of Basmati Rice, with its own tax on its footer.
+void twoInOneOldBill(int number, const QList<QList<double>>& lines, double footerTax = 0)
+{
+    TestData::Doc old = TestData::Doc(7, "OB", number)
+                            .date("2024-04-20")
+                            .party(kTwoInOneParty)
+                            .set("CNTId", kTwoInOneParty)
+                            .set("Act2Id", 2)
+                            .set("STaxType", 1)
+                            .set("STaxVal", footerTax);
+    for (const QList<double>& l : lines)
+        old.line(TestData::Line(160, l[0])
+                     .rate(l[1])
+                     .set("PrdExt5", l[2] > 0 ? QVariant(QString::number(int(l[2]))) : QVariant())
+                     .set("Disc2Rate", l[3])
+                     .set("Disc2Val", l[4])
+                     .set("ExVal", l.value(5)));
+    TestData::Year(g().cnYear).document(old);
+}
+
+// An account of the company's, made where the year has none of its number yet.
+void twoInOneAccount(qint64 id, const QString& name, qint64 group)
+{
+    if (db::scalar(g().cnMaster, "select count(*) from ActMst where ActId = ?", {id}).toInt() == 0)
+        TestData::Masters(g().cnMaster).account(id, name, group);
+}
+
+// The posting definition of the bills (the discount to account 301, VAT to 302), once for the year.
+void twoInOneBillPostings()
+{
+    twoInOneAccount(301, QStringLiteral("Discount Allowed"), 11);
+    twoInOneAccount(302, QStringLiteral("VAT Payable"), 12);
+    if (TestData::rowsText(g().cnSet, "select count(*) from TaxSet1 where DocId = 7", {}) !=
+        QLatin1String("0"))
+        return;
+    db::exec(g().cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (7, 1, 2, ?, 7)",
+             {"2024-04-01"});
+    db::execBatch(g().cnSet,
+                  "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (7, ?, ?, ?)",
+                  {{1, "", 301}, {2, "1", 302}});
+}
+
 // The bill and return each opening of the two-in-one print dialogs offered ("bill return", their
 // keys), answered by closing it.
 QStringList& twoInOneOffered()
@@ -222,6 +268,8 @@ private Q_SLOTS:
     void oldBillHoldingItsTaxNotCopied();
     void oldBillLineTaxCarried_data();
     void oldBillLineTaxCarried();
+    void nettedOldBillTaxReversed_data();
+    void nettedOldBillTaxReversed();
     void billOpened_data();
     void billOpened();
     void billPosted_data();
@@ -1588,24 +1636,10 @@ void TstTwoInOne::oldBillLineTaxCarried()
     QFETCH(QString, message);
     QFETCH(QString, footer);
     QFETCH(QString, saved);
-    TestData::Doc old = TestData::Doc(7, "OB", number)
-                            .date("2024-04-20")
-                            .party(kTwoInOneParty)
-                            .set("CNTId", kTwoInOneParty)
-                            .set("Act2Id", 2)
-                            .set("STaxType", 1)
-                            .set("STaxVal", footerTax);
-    for (const QList<double>& l : bill)
-        old.line(TestData::Line(160, l[0])
-                     .rate(l[1])
-                     .set("PrdExt5", l[2] > 0 ? QVariant(QString::number(int(l[2]))) : QVariant())
-                     .set("Disc2Rate", l[3])
-                     .set("Disc2Val", l[4])
-                     .set("ExVal", l.value(5)));
-    TestData::Year(g().cnYear).document(old);
+    twoInOneOldBill(number, bill, footerTax);
     // The tax the return moves off the sales account goes to the VAT account of its journal.
     if (db::scalar(g().cnSet, "select count(*) from TaxSet1 where TaxSet1Id = 11").toInt() == 0) {
-        TestData::Masters(g().cnMaster).account(302, "VAT Payable", 12);
+        twoInOneAccount(302, QStringLiteral("VAT Payable"), 12);
         db::exec(g().cnSet,
                  "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (11, 1, 2, ?, 11)",
                  {"2024-04-01"});
@@ -1654,6 +1688,123 @@ void TstTwoInOne::oldBillLineTaxCarried()
     QCOMPARE(twoInOneRows(figures.constData()) + u'|' + twoInOneRows(voucher.constData()) + u'|' +
                  twoInOneRows(journal.constData()),
              saved);
+}
+
+// On the netted form an old bill taxed on its lines at the bill's own kind and rate (10 at 100.00
+// with 4 % VAT, 40.00) is carried: the return's tax boxes show its tax, and the bill of 2000.00 at
+// 4 % charges what the return leaves of its gross before that tax (1000.00), its tax reversing the
+// return's once: 40.00, net 1040.00. Saved, the bill's voucher and item are of 1040.00, the return
+// posting nothing; shown again it is as saved, Edit and Save with nothing changed write every row
+// back, and the year's recalculation changes none. An old bill of another kind or rate is refused,
+// naming the form that keeps the return beside its bill, and nothing copied.
+void TstTwoInOne::nettedOldBillTaxReversed_data()
+{
+    QTest::addColumn<int>("number"); // the old bill's, under prefix OB
+    QTest::addColumn<int>("kind");   // of the old bill's line tax at 4 %
+    QTest::addColumn<QString>("billRate");
+    QTest::addColumn<QString>("message");
+    // the bill's gross, the return's net, what the charges fall on, the bill's tax rate and value
+    // and net; then the return's gross, tax rate and value and net
+    QTest::addColumn<QString>("footer");
+    const QString refused = QStringLiteral(
+        "Bill no. OB%1 carries its tax on its lines at %2, and this bill's charges fall on what its "
+        "return leaves of it, that tax and all. Make the return in the two-in-one Sales Invoice form "
+        "without salesman (Utilities › Entry Form Setting › Sales Invoice › frmSalNRet).");
+    QTest::newRow("at the bill's rate")
+        << 61 << 1 << "4"
+        << ""
+        << "2000.00 1040.00 1000.00 4.00 40.00 1040.00 / 1000.00 4.00 40.00 1040.00";
+    QTest::newRow("at another rate") << 62 << 1 << "5" << refused.arg(62).arg("VAT 4.00 %")
+                                     << "2000.00 0.00 2000.00 5.00 100.00 2100.00 / 0.00 0.00 0.00 0.00";
+    QTest::newRow("of another kind") << 63 << 2 << "4" << refused.arg(63).arg("CST 4.00 %")
+                                     << "2000.00 0.00 2000.00 4.00 80.00 2080.00 / 0.00 0.00 0.00 0.00";
+}
+
+void TstTwoInOne::nettedOldBillTaxReversed()
+{
+    QFETCH(int, number);
+    QFETCH(int, kind);
+    QFETCH(QString, billRate);
+    QFETCH(QString, message);
+    QFETCH(QString, footer);
+    twoInOneOldBill(number, {{10, 100, double(kind), 4, 40}});
+    twoInOneBillPostings();
+    twoInOneWorkDay();
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRetNew");
+    QVERIFY(w);
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OT\r\r\r"));
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
+    twoInOneCell(w.get(), "Fg", 0, 6, QStringLiteral("2000\r"));
+    twoInOneRetype(w.get(), "TxtRate2", billRate + "\r");
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    answers.clear();
+    twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("ob%1\r").arg(number));
+    QCOMPARE(answers.count() > 1 ? answers.last().text : QString(), message);
+    const QStringList boxes{"LblGross", "lblSalRetAmt", "lblAmtPay", "TxtRate2", "TxtVal2", "LblNet",
+                            "/",        "LblGrossR",    "TxtRate2R", "TxtVal2R", "LblNetR"};
+    const auto shown = [&w, &boxes] { return twoInOneTexts(w.get(), boxes).replace(" - ", " / "); };
+    QCOMPARE(shown(), footer);
+    if (!message.isEmpty()) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("TxtBillNo"));
+        QCOMPARE(w->attachedSheet()->rows()->lineCount(), 0);
+        return;
+    }
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(answers.count() > 1 ? answers.last().text : QString(), QString());
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    const qint64 bill =
+        db::scalar(g().cnYear,
+                   "select b.SPId from SP b join SP r on r.SPId = b.LinkId where b.DocPref = 'OT' "
+                   "and b.DocId = 7 and r.BillNo = ?",
+                   {QStringLiteral("ob%1").arg(number)})
+            .toLongLong();
+    QVERIFY(bill > 0);
+    // The bill's voucher and item of what the customer pays; the return's tax as the old bill's
+    // lines charged it; nothing posted for the return.
+    QCOMPARE(TestData::rowsText(
+                 g().cnYear,
+                 "select b.STaxType, b.STaxRate, b.STaxVal, r.STaxType, r.STaxRate, r.STaxVal, (select "
+                 "group_concat(f.DocAmt) from File1 f join MdlsDefM m on m.EngnFrTrnId = f.File1Id and "
+                 "m.EngnId = 1 where m.MdlFrTrnId = b.SPId), (select group_concat(a.DocAmt) from AgA1 a "
+                 "where a.DocPref = b.DocPref and a.DocNo = b.DocNo and a.DocId = b.DocId), (select count(*) "
+                 "from MdlsDefM m where m.EngnId = 1 and m.MdlFrTrnId = r.SPId) from SP b join SP r on "
+                 "r.SPId = b.LinkId where b.SPId = ?",
+                 {bill}),
+             QString("1|4|40|1|4|40|1040.0|1040.0|0"));
+    const QString docNo = db::scalar(g().cnYear, "select DocNo from SP where SPId = ?", {bill}).toString();
+    const QString before = StoredBillRows::withCarried(bill);
+    twoInOneRetype(w.get(), "TxtDocPrefix", "OT\r" + docNo + "\r");
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(shown(), footer);
+    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Editing));
+    QCOMPARE(shown(), footer);
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QVERIFY2(StoredBillRows::changed(before, StoredBillRows::withCarried(bill)).isEmpty(),
+             qPrintable(StoredBillRows::changed(before, StoredBillRows::withCarried(bill))));
+    // The year's recalculation tells the bill and its return by the netted form's figures, which
+    // it keeps as stored.
+    const Recalc::Settings settings =
+        Recalc::readSettings(g().cnSet, g().cnSys, g().intCompId, g().intYearId);
+    const qint64 carried =
+        db::scalar(g().cnYear, "select LinkId from SP where SPId = ?", {bill}).toLongLong();
+    QStringList chosen;
+    for (const auto& [id, pass] :
+         {std::pair{bill, Recalc::Pass::Sales}, {carried, Recalc::Pass::SaleReturn}}) {
+        const Recalc::Choice c = Recalc::chosenRules(Recalc::Place::current(), id, pass, settings);
+        chosen << (c.rules == Recalc::Rules::Form ? QStringLiteral("form: ")
+                                                  : QStringLiteral("not the form: ")) +
+                      c.why;
+    }
+    QCOMPARE(chosen.join(u'|'), QString("form: a form gives its figures and its voucher's shape|form: a form "
+                                        "gives its figures and its voucher's shape"));
 }
 
 // A saved bill of three lines opens with its three lines and an empty fourth; its payment mode is
@@ -1737,16 +1888,7 @@ void TstTwoInOne::billPosted()
     QFETCH(QString, prefix);
     QFETCH(QString, discount);
     QFETCH(QString, tax);
-    // The posting definition of the bills, once for the rows.
-    if (TestData::rowsText(g().cnSet, "select count(*) from TaxSet1 where DocId = 7", {}) ==
-        QLatin1String("0")) {
-        db::exec(g().cnSet,
-                 "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (7, 1, 2, ?, 7)",
-                 {"2024-04-01"});
-        db::execBatch(g().cnSet,
-                      "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (7, ?, ?, ?)",
-                      {{1, "", 301}, {2, "1", 302}});
-    }
+    twoInOneBillPostings();
     twoInOneWorkDay();
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");

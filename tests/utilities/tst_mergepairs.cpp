@@ -43,6 +43,7 @@ private Q_SLOTS:
     void cleanup();
     void pairMergedAsSaved_data();
     void pairMergedAsSaved();
+    void nettedPairTaxReversedMergedAsSaved();
     void nettedReturnComesWithItsBill();
     void nettedPairEditedInItsForm();
 };
@@ -69,7 +70,7 @@ MergePairsYear mergePairsYear(TestDb& t)
 // tax), its return of two lines of 1 @ 10.00 at its own, taken off the bill's gross by the form that
 // nets it.
 qint64 mergePairsSave(const MergePairsYear& y, Sales::TwoInOne form, const QList<double>& rates,
-                      const QList<double>& returnRates = {})
+                      const QList<double>& returnRates = {}, bool taxReversed = false)
 {
     const Entry::Profile pair = Sales::twoInOneProfile(form);
     const auto round = [&y](double a) { return MdlMisc::RoundAmount(y.sys, 1, a, -1); };
@@ -99,6 +100,9 @@ qint64 mergePairsSave(const MergePairsYear& y, Sales::TwoInOne form, const QList
         l.amount = l.subTot = l.totAmount = 210;
     }
     bill.footer.attachedNet = form == Sales::TwoInOne::Netted ? carried.footer.net : 0;
+    // The return's tax taken over from its old bill at the bill's own kind and rate.
+    if (taxReversed)
+        Entry::takeAttached(pair, bill.footer, carried.footer, true);
     bill.footer.typed = -1;
     Entry::calcFooter(pair, items, bill.footer, round);
     bill.taxKind = pair.taxKinds.isEmpty() ? 0 : pair.taxKinds.first().value;
@@ -156,6 +160,12 @@ MergeYear::Place mergePairsPlace(const MergePairsYear& s, const MergePairsYear& 
 
 } // namespace
 
+// The pair of the form saved (mergePairsSave), its vouchers and what its party owes; merged, the
+// same rows, vouchers and dues, every part of it held by its form; recalculated, no row changed.
+void mergePairsAsSaved(int form, const QList<double>& rates, const QList<double>& returnRates,
+                       const QString& vouchers, const QString& owed, bool taxReversed,
+                       const QString& payable = QString());
+
 void TstMergePairs::initTestCase()
 {
     // The recalculation works a document out by the form that saved it.
@@ -212,9 +222,22 @@ void TstMergePairs::pairMergedAsSaved()
     QFETCH(QList<double>, returnRates);
     QFETCH(QString, vouchers);
     QFETCH(QString, owed);
+    mergePairsAsSaved(form, rates, returnRates, vouchers, owed, false);
+}
+
+// The netted pair whose return's 4 % (0.80 on 20.00) the bill's 4 % reversed: charged on 420.00 less
+// the return before its tax, 16.00, net 416.00; merged as saved.
+void TstMergePairs::nettedPairTaxReversedMergedAsSaved()
+{
+    mergePairsAsSaved(int(Sales::TwoInOne::Netted), {0, 4}, {0, 4}, "7|416", "416|416", true, "416");
+}
+
+void mergePairsAsSaved(int form, const QList<double>& rates, const QList<double>& returnRates,
+                       const QString& vouchers, const QString& owed, bool taxReversed, const QString& payable)
+{
     TestDb source;
     const MergePairsYear s = mergePairsYear(source);
-    const qint64 bill = mergePairsSave(s, Sales::TwoInOne(form), rates, returnRates);
+    const qint64 bill = mergePairsSave(s, Sales::TwoInOne(form), rates, returnRates, taxReversed);
     QVERIFY(bill > 0);
     const char* const vouchersSql = "SELECT DocId, DocAmt FROM File1 ORDER BY File1Id";
     QCOMPARE(TestData::rowsText(s.files.year, vouchersSql), vouchers);
@@ -239,6 +262,8 @@ void TstMergePairs::pairMergedAsSaved()
     QCOMPARE(Entry::storedParts(o.files.year, o.files.master, o.files.settings, merged), parts);
     // What the forms show payable, the return netted or beside.
     QCOMPARE(Entry::storedTotals(o.files.year, merged).net, Entry::storedTotals(s.files.year, bill).net);
+    if (!payable.isEmpty())
+        QCOMPARE(QString::number(Entry::storedTotals(o.files.year, merged).net), payable);
     // Its form holds every part of it.
     QCOMPARE(Entry::partsNotHeld(parts, Entry::heldParts(Sales::twoInOneProfile(Sales::TwoInOne(form)))),
              QList<Entry::BillPart>());

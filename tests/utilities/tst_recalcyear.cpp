@@ -279,7 +279,8 @@ SalesSave::Document recalcYearInvoice(const Year& y, qint64 docNo, const QList<Q
 // the net of the document it carries, for a form that charges on what that leaves of the gross).
 Entry::ProfileDocument recalcYearProfileDoc(const Year& y, const Entry::Profile& p, const QString& prefix,
                                             qint64 docNo, qint64 party, double qty,
-                                            const QList<double>& rates, double attachedNet = 0)
+                                            const QList<double>& rates, double attachedNet = 0,
+                                            double attachedTax = 0, double attachedTaxRate = 0)
 {
     Entry::ProfileDocument d = ProfileDocuments::document(p, prefix, docNo, QDate(2024, 5, 10), party,
                                                           {2, qty, kProduct, kOtherProduct});
@@ -295,6 +296,8 @@ Entry::ProfileDocument recalcYearProfileDoc(const Year& y, const Entry::Profile&
     }
     d.footer.typed = -1;
     d.footer.attachedNet = attachedNet;
+    d.footer.attachedTax = attachedTax;
+    d.footer.attachedTaxRate = attachedTaxRate;
     Entry::calcFooter(p, items, d.footer, [&y](double a) { return recalcYearRound(y.sys, a); });
     d.boxValues.resize(p.headerBoxes.size());
     for (int i = 0; i < p.headerBoxes.size(); ++i) {
@@ -303,6 +306,22 @@ Entry::ProfileDocument recalcYearProfileDoc(const Year& y, const Entry::Profile&
     }
     d.taxKind = p.taxKinds.isEmpty() ? 0 : p.taxKinds.first().value;
     return d;
+}
+
+// The two-in-one pair of the form on credit: the bill of 30 units at footer rates 2/4/1.5/0.5, its
+// return of 5 with 4 % tax (4.00), taken off the bill's gross by the form that nets it, before its
+// tax where the bill's tax reverses it (taxReversed). Whether it was saved.
+bool recalcYearSavePair(const Year& y, Sales::TwoInOne form, bool taxReversed = false)
+{
+    const Entry::Profile pair = Sales::twoInOneProfile(form);
+    Entry::ProfileDocument carried =
+        recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, SalesSaveFixture::kParty, 5, {0, 4});
+    const bool netted = form == Sales::TwoInOne::Netted;
+    Entry::ProfileDocument bill =
+        recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 30, {2, 4, 1.5, 0.5},
+                             netted ? carried.footer.net : 0, taxReversed ? 4 : 0, taxReversed ? 4 : 0);
+    bill.cash = carried.cash = false;
+    return SalesBillProfileFixture::savePair(y.files, bill, carried, form).outcome == Entry::Outcome::Saved;
 }
 
 qint64 recalcYearSaveProfile(const Year& y, const Entry::Profile& p, const Entry::ProfileDocument& doc,
@@ -512,6 +531,20 @@ QStringList recalcYearRun(const Year& y, const QList<Recalc::Box>& boxes = {})
     return texts;
 }
 
+// The pair's bill's figures (figuresSql) as saved, then through the sales and sales-return passes
+// (the bill's item raised by 1 before them where itemRaised): the same, and no row of the year
+// changed from the rows as saved.
+void recalcYearPairKept(const Year& y, const char* figuresSql, const QString& figures, bool itemRaised)
+{
+    QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
+    const QString before = recalcYearDump(y.files.year);
+    if (itemRaised)
+        db::exec(y.files.year, "UPDATE AgA1 SET DocAmt = DocAmt + 1 WHERE DocPref = 'T'");
+    recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
+    QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
+    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+}
+
 // The year's vouchers (File1) and their lines (File2), each account that moved (to itself plus
 // 1000) shown as moved: "File1: key|kind|prefix|number|group|account|side|amount", "File2: key|voucher|
 // group|account|side|amount|kind".
@@ -577,6 +610,8 @@ private Q_SLOTS:
     void twoInOnePairKeepsItsFigures();
     void twoInOnePairInStepChangesNoRow_data();
     void twoInOnePairInStepChangesNoRow();
+    void nettedPairTaxReversedKeepsItsFigures_data();
+    void nettedPairTaxReversedKeepsItsFigures();
     void formSaveToMissingAccountRefused();
     void pairReturnRepairedByItsForm_data();
     void pairReturnRepairedByItsForm();
@@ -1010,26 +1045,11 @@ void TstRecalcYear::twoInOnePairKeepsItsFigures()
     QFETCH(QString, figures);
     TestDb t;
     const Year y = recalcYearFiles(t);
-    const Sales::TwoInOne twoInOne = Sales::TwoInOne(form);
-    const Entry::Profile pair = Sales::twoInOneProfile(twoInOne);
-    Entry::ProfileDocument carried =
-        recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, SalesSaveFixture::kParty, 5, {0, 4});
-    Entry::ProfileDocument bill =
-        recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 30, {2, 4, 1.5, 0.5},
-                             twoInOne == Sales::TwoInOne::Netted ? carried.footer.net : 0);
-    bill.cash = carried.cash = false;
-    QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried, twoInOne).outcome ==
-            Entry::Outcome::Saved);
+    QVERIFY(recalcYearSavePair(y, Sales::TwoInOne(form)));
     const char* const figuresSql =
         "SELECT S.DiscVal, S.STaxVal, S.AddOthVal, S.LessOthVal, S.RoundUp, A.DocAmt FROM SP S LEFT JOIN "
         "AgA1 A ON A.DocPref = S.DocPref WHERE S.DocPref = 'T'";
-    QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
-    const QString before = recalcYearDump(y.files.year);
-    if (itemRaised)
-        db::exec(y.files.year, "UPDATE AgA1 SET DocAmt = DocAmt + 1 WHERE DocPref = 'T'");
-    recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
-    QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
-    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+    recalcYearPairKept(y, figuresSql, figures, itemRaised);
 }
 
 // A two-in-one pair as its form saved it (the bill of 30 units with footer rates 2/4/1.5/0.5, its
@@ -1051,16 +1071,7 @@ void TstRecalcYear::twoInOnePairInStepChangesNoRow()
     QFETCH(QString, returnVouchers);
     TestDb t;
     const Year y = recalcYearFiles(t);
-    const Sales::TwoInOne twoInOne = Sales::TwoInOne(form);
-    const Entry::Profile pair = Sales::twoInOneProfile(twoInOne);
-    Entry::ProfileDocument carried =
-        recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, SalesSaveFixture::kParty, 5, {0, 4});
-    Entry::ProfileDocument bill =
-        recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 30, {2, 4, 1.5, 0.5},
-                             twoInOne == Sales::TwoInOne::Netted ? carried.footer.net : 0);
-    bill.cash = carried.cash = false;
-    QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried, twoInOne).outcome ==
-            Entry::Outcome::Saved);
+    QVERIFY(recalcYearSavePair(y, Sales::TwoInOne(form)));
     QCOMPARE(
         TestData::rowsText(y.files.year,
                            "SELECT count(*) FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1 AND MdlFrTrnId = "
@@ -1078,6 +1089,31 @@ void TstRecalcYear::twoInOnePairInStepChangesNoRow()
     }
     QCOMPARE(db::fileStamp(y.files.year).changes - changes, 0);
     QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+}
+
+// A netted two-in-one pair whose return's tax (4 % on the return of 5, 4.00) the bill's tax at its
+// rate reversed (the bill of 30 units, footer rates 2/4/1.5/0.5, charged on 600.00 less the return's
+// 100.00 before its tax) keeps its figures through the sales and sales-return passes, no row of the
+// year changed; an item out of step is written again at what the bill stored.
+void TstRecalcYear::nettedPairTaxReversedKeepsItsFigures_data()
+{
+    QTest::addColumn<bool>("itemRaised"); // the bill's item's amount raised by 1 before the run
+    QTest::newRow("in step") << false;
+    QTest::newRow("item raised") << true;
+}
+
+void TstRecalcYear::nettedPairTaxReversedKeepsItsFigures()
+{
+    QFETCH(bool, itemRaised);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    QVERIFY(recalcYearSavePair(y, Sales::TwoInOne::Netted, true));
+    const char* const figuresSql =
+        "SELECT S.DiscVal, S.STaxVal, S.AddOthVal, S.LessOthVal, S.RoundUp, A.DocAmt, (SELECT count(*) FROM "
+        "MdlsDefM WHERE EngnId = 1 AND MdlFrTrnId = S.LinkId) FROM SP S LEFT JOIN AgA1 A ON A.DocPref = "
+        "S.DocPref WHERE S.DocPref = 'T'";
+    const QString figures = QStringLiteral("10|19.6|7.35|2.45|0.5|515|0");
+    recalcYearPairKept(y, figuresSql, figures, itemRaised);
 }
 
 // The sales bill form's save (9 units, footer rates 2/4/1.5/0.5) under a posting definition whose
